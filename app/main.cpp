@@ -1,0 +1,39 @@
+// とてぽんのはたあげゲーム: creates the application, its window and the
+// parts the game logic talks to, then starts the game's Main.
+#include <QApplication>
+#include <QIcon>
+
+#include "AppFolder.h"
+#include "ClockRandom.h"
+#include "Fonts.h"
+#include "Game.h"
+#include "KeyLatch.h"
+#include "QtScheduler.h"
+#include "SdlSound.h"
+#include "System.h"
+
+int main(int argc, char* argv[]) {
+  using namespace totepon;
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("totepon"));
+  QApplication::setApplicationVersion(QStringLiteral("1.00"));
+  InstallFontSubstitutes();
+
+  const GameFiles files = FilesBesideExecutable();
+  Game window;
+  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/totepon.ico")));
+  KeyLatch keys;
+  QtScheduler scheduler;
+  SdlSound sound(files.soundFolder);
+  ClockRandom random;
+  System system({window, keys, sound, scheduler, random}, files.scoreFile);
+
+  QObject::connect(window.Mnew(), &QAction::triggered, [&system] { system.NewGame(); });
+  QObject::connect(window.Mend(), &QAction::triggered, &window, &QWidget::close);
+  // Closing the window, by Exit or by its close button, ends a running game
+  // at once; the program then ends with the event loop.
+  QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&system] { system.StopGame(); });
+
+  system.Main();
+  return QApplication::exec();
+}

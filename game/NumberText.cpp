@@ -1,0 +1,120 @@
+#include "NumberText.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+
+namespace totepon {
+namespace {
+
+bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of c as a digit of the given radix, or -1.
+int DigitValue(char c, int radix) {
+  int value = -1;
+  if (c >= '0' && c <= '9') value = c - '0';
+  else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  return value < radix ? value : -1;
+}
+
+// Walks the text character by character, passing over the skipped blanks.
+class Cursor {
+ public:
+  explicit Cursor(std::string_view text) : text_(text) { SkipBlanks(); }
+  bool AtEnd() const { return pos_ >= text_.size(); }
+  char Peek() const { return AtEnd() ? '\0' : text_[pos_]; }
+  void Next() {
+    ++pos_;
+    SkipBlanks();
+  }
+  bool Take(char lower) {
+    if (AtEnd() || (Peek() | 0x20) != lower) return false;
+    Next();
+    return true;
+  }
+
+ private:
+  void SkipBlanks() {
+    while (!AtEnd() && IsSkipped(text_[pos_])) ++pos_;
+  }
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+double ReadRadix(Cursor& in, int radix) {
+  double value = 0;
+  for (int digit; (digit = DigitValue(in.Peek(), radix)) >= 0; in.Next()) value = value * radix + digit;
+  return value;
+}
+
+// Appends the digits at the cursor to out; tells whether there was any.
+bool TakeDigits(Cursor& in, std::string& out) {
+  const std::size_t before = out.size();
+  for (; IsDigit(in.Peek()); in.Next()) out += in.Peek();
+  return out.size() > before;
+}
+
+double ReadDecimal(Cursor& in) {
+  std::string number;  // the accepted characters, blanks left out
+  if (in.Peek() == '+' || in.Peek() == '-') {
+    if (in.Peek() == '-') number += '-';
+    in.Next();
+  }
+  bool mantissa = TakeDigits(in, number);
+  if (in.Peek() == '.') {
+    number += '.';
+    in.Next();
+    mantissa = TakeDigits(in, number) || mantissa;
+  }
+  if (!mantissa) return 0;
+  if (in.Take('e') || in.Take('d')) {
+    std::string exponent = "e";
+    if (in.Peek() == '+' || in.Peek() == '-') {
+      exponent += in.Peek();
+      in.Next();
+    }
+    if (TakeDigits(in, exponent)) number += exponent;
+  }
+
+  double value = 0;
+  const char* first = number.data();
+  const auto [end, error] = std::from_chars(first, first + number.size(), value);
+  if (error == std::errc::result_out_of_range) {
+    // Too large or too small for a double: only the side matters here.
+    const bool tiny = number.find("e-") != std::string::npos;
+    const bool negative = number.front() == '-';
+    if (tiny) return 0;
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  }
+  return value;
+}
+
+}  // namespace
+
+double ReadNumber(std::string_view text) {
+  Cursor in(text);
+  if (in.Peek() == '&') {
+    in.Next();
+    if (in.Take('h')) return ReadRadix(in, 16);
+    if (in.Take('o')) return ReadRadix(in, 8);
+    return 0;
+  }
+  return ReadDecimal(in);
+}
+
+std::int16_t Rounded(double value) {
+  constexpr double kLow = std::numeric_limits<std::int16_t>::min();
+  constexpr double kHigh = std::numeric_limits<std::int16_t>::max();
+  if (std::isnan(value)) return 0;
+  // nearbyint rounds in the current rounding mode, which is to-nearest-even.
+  const double whole = std::nearbyint(value);
+  if (whole <= kLow) return std::numeric_limits<std::int16_t>::min();
+  if (whole >= kHigh) return std::numeric_limits<std::int16_t>::max();
+  return static_cast<std::int16_t>(whole);
+}
+
+}  // namespace totepon

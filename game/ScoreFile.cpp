@@ -1,0 +1,101 @@
+#include "ScoreFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <system_error>
+
+#include "NumberText.h"
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace totepon {
+namespace fs = std::filesystem;
+
+std::int16_t ReadBestScore(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string line;
+  if (!in || !std::getline(in, line, '\r')) return 0;
+  return Rounded(ReadNumber(line));
+}
+
+std::string ScoreFileText(std::int16_t best) {
+  std::string sign = best < 0 ? "-" : " ";
+  return sign + std::to_string(best < 0 ? -static_cast<int>(best) : best) + " \r\n";
+}
+
+std::string BestScoreTitle(std::int16_t best) {
+  return "とてぽんのはたあげゲーム<ハイスコア:" + std::to_string(best) + ">";
+}
+
+namespace {
+
+void Complain(const fs::path& file, const std::string& what) {
+  std::cerr << "totepon: could not save the best score to " << file.string() << ": " << what << '\n';
+}
+
+#if !defined(_WIN32)
+// Writes text to a fresh file beside target and flushes it to the disk.
+// Gives the temporary file's path, or an empty path with errno set.
+fs::path WriteTemporary(const fs::path& target, const std::string& text) {
+  std::string name = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkstemp(name.data());
+  if (fd < 0) return {};
+  ::fchmod(fd, 0644);
+  bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+  ok = ::fsync(fd) == 0 && ok;
+  const int saved = errno;
+  ok = ::close(fd) == 0 && ok;
+  if (!ok) {
+    ::unlink(name.c_str());
+    errno = saved ? saved : EIO;
+    return {};
+  }
+  return name;
+}
+#else
+fs::path WriteTemporary(const fs::path& target, const std::string& text) {
+  fs::path name = target;
+  name += ".new";
+  std::ofstream out(name, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  if (!out) {
+    errno = EIO;
+    return {};
+  }
+  return name;
+}
+#endif
+
+}  // namespace
+
+bool SaveBestScore(const fs::path& file, std::int16_t best) {
+  std::error_code error;
+  fs::create_directories(file.parent_path(), error);
+  if (error) {
+    Complain(file, error.message());
+    return false;
+  }
+  const fs::path temporary = WriteTemporary(file, ScoreFileText(best));
+  if (temporary.empty()) {
+    Complain(file, std::strerror(errno));
+    return false;
+  }
+  fs::rename(temporary, file, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(temporary, ignored);
+    Complain(file, error.message());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace totepon

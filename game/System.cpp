@@ -1,0 +1,140 @@
+#include "System.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "Flags.h"
+#include "NumberText.h"
+#include "ScoreFile.h"
+
+namespace totepon {
+
+System::System(Ports ports, std::filesystem::path scoreFile)
+    : ports_(ports), scoreFile_(std::move(scoreFile)) {}
+
+System::~System() { StopGame(); }
+
+void System::Main() {
+  HiScore = ReadBestScore(scoreFile_);
+  ports_.window.Show();
+  ports_.window.SetTitle(BestScoreTitle(HiScore));
+}
+
+void System::NewGame() {
+  StopGame();
+  game_.emplace(PlayGame());
+  game_->Start();
+}
+
+void System::StopGame() {
+  if (!GameRunning()) return;
+  ports_.scheduler.CancelAll();
+  game_.reset();
+  ports_.sound.StopClip();
+}
+
+bool System::GameRunning() const { return game_ && !game_->Done(); }
+
+void System::ShowScore() { ports_.window.SetMaruInt(std::to_string(MaruCount)); }
+
+// The new-game intro, then the turns.
+Task<> System::PlayGame() {
+  MaruCount = -1;
+  TimeLimit = kStartTimeLimit;
+  FlagState = kBothDown;
+  ports_.window.ShowPicture(Picture::WdRd);
+  ports_.window.SetMaruInt("0");
+  co_await Wait(100);
+  ports_.sound.PlayClip("S001");
+  co_await Wait(1600);
+  ports_.sound.PlayClip("S002");
+  co_await Wait(2000);
+  co_await PlayTurns();
+}
+
+// Turn after turn until one is lost. A game that has cleared as many turns as
+// the score can count ends there, as a finished game.
+Task<> System::PlayTurns() {
+  for (;;) {
+    if (MaruCount == std::numeric_limits<std::int16_t>::max()) break;
+    NextTurn();
+    if (co_await RunOrder() == Verdict::Lost) break;
+    co_await TurnClear();
+    ShowFlags();
+  }
+  co_await GameOver();
+}
+
+void System::NextTurn() {
+  ++MaruCount;
+  ShowScore();
+  TimeLimit = std::max<std::int16_t>(TimeLimit - kTimeLimitStep, kMinTimeLimit);
+  ports_.window.SetTimeberMinWidth(ports_.window.TimeberMaxWidth());
+  ports_.random.Reseed();
+  const int a = static_cast<int>(ports_.random.Next() * 2);
+  const int b = static_cast<int>(ports_.random.Next() * 5);
+  OrderNo = OrderFromDraw(a, b);
+}
+
+// Announces the order, then polls the keys once a millisecond while the bar
+// shrinks, until a key decides the turn or the passes run out.
+Task<System::Verdict> System::RunOrder() {
+  const Order& order = OrderOf(OrderNo);
+  ports_.window.SetTitleL(std::string(order.caption));
+  ports_.sound.PlayClip(order.code);
+  for (Key key : kAnswerKeys) ports_.keys.Read(key);  // forget presses made before the order
+  BarStep = Rounded(ports_.window.TimeberMinWidth() / TimeLimit);
+  const std::int16_t passBound = TimeLimit;
+
+  for (LoopCount = 0;; ++LoopCount) {
+    if (LoopCount > passBound) co_return PassesAtTimeOut(order, FlagState) ? Verdict::Cleared : Verdict::Lost;
+    if (ports_.keys.Read(order.answer)) co_return Verdict::Cleared;
+    for (Key key : order.losing) {
+      if (ports_.keys.Read(key)) co_return Verdict::Lost;
+    }
+    BarWidth = std::max<std::int16_t>(Rounded(ports_.window.TimeberMinWidth() - BarStep), 1);
+    ports_.window.SetTimeberMinWidth(BarWidth);
+    co_await Wait(1);
+  }
+}
+
+Task<> System::TurnClear() {
+  co_await Wait(500);
+  ShowScore();
+  FlagState = NextFlagState(FlagState, OrderNo);
+}
+
+void System::ShowFlags() {
+  ShowScore();
+  ports_.window.ShowPicture(PictureOf(FlagState));
+}
+
+Task<> System::GameOver() {
+  GameWindow& window = ports_.window;
+  window.SetTitleL("………");
+  co_await Wait(1000);
+  window.ShowPicture(Picture::miss);
+  window.SetTitleL("…しっぱいしちゃった……");
+  ports_.sound.PlayClip("End001");
+  co_await Wait(3000);
+  window.ShowPicture(Picture::WdRd);
+  window.SetTitleL("でも…");
+  ports_.sound.PlayClip("End002");
+  co_await Wait(1000);
+  window.ShowPicture(Picture::WuRu);
+  window.SetTitleL("またあそんでね♪");
+  ports_.sound.PlayClip("End003");
+  co_await Wait(3000);
+  window.SetTitleL("とてぽんのはたあげゲーム");
+  window.ShowPicture(Picture::WdRd);
+  window.SetTimeberMinWidth(window.TimeberMaxWidth());
+  if (MaruCount > HiScore) {
+    HiScore = MaruCount;
+    window.SetTitle(BestScoreTitle(HiScore));
+    SaveBestScore(scoreFile_, HiScore);
+  }
+}
+
+}  // namespace totepon

@@ -1,0 +1,80 @@
+#pragma once
+// The game: its state, start-up, the new-game intro, the turns and the
+// game-over sequence. It reaches the window, the keys, the voice, time and
+// chance only through the interfaces it is given, and runs its sequences as
+// coroutines on the scheduler, so it never blocks and never reads a clock.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "GameWindow.h"
+#include "KeyState.h"
+#include "Orders.h"
+#include "RandomSource.h"
+#include "Scheduler.h"
+#include "SoundPlayer.h"
+#include "Task.h"
+
+namespace totepon {
+
+struct Ports {
+  GameWindow& window;
+  KeyState& keys;
+  SoundPlayer& sound;
+  Scheduler& scheduler;
+  RandomSource& random;
+};
+
+class System {
+ public:
+  System(Ports ports, std::filesystem::path scoreFile);
+  ~System();
+  System(const System&) = delete;
+  System& operator=(const System&) = delete;
+
+  // Start-up: reads the best score, shows the window and titles it.
+  void Main();
+  // The New game command: a running game is abandoned, then a fresh one starts.
+  void NewGame();
+  // Abandons the running game at once: no more steps, the voice cut, the
+  // score not recorded. Nothing happens when no game runs.
+  void StopGame();
+  bool GameRunning() const;
+
+  // The game state.
+  std::int16_t HiScore = 0;     // the best score
+  std::int16_t MaruCount = 0;   // turns cleared in this game
+  std::int16_t TimeLimit = 0;   // polling passes allowed per turn
+  std::int16_t FlagState = kBothDown;
+  std::int16_t OrderNo = 1;
+  std::int16_t BarStep = 0;     // bar width taken off in each pass
+  std::int16_t LoopCount = 0;   // the current polling pass
+  std::int16_t BarWidth = 0;    // the bar width of the current pass
+
+  // The passes of a turn: counted down from this at a new game...
+  static constexpr std::int16_t kStartTimeLimit = 5100;
+  // ...by this at every turn, the first included...
+  static constexpr std::int16_t kTimeLimitStep = 120;
+  // ...to no fewer than this.
+  static constexpr std::int16_t kMinTimeLimit = 500;
+
+ private:
+  enum class Verdict { Cleared, Lost };
+
+  Task<> PlayGame();
+  Task<> PlayTurns();
+  void NextTurn();
+  Task<Verdict> RunOrder();
+  Task<> TurnClear();
+  void ShowFlags();
+  Task<> GameOver();
+
+  Pause Wait(int ms) { return Pause{ports_.scheduler, ms}; }
+  void ShowScore();
+
+  Ports ports_;
+  std::filesystem::path scoreFile_;
+  std::optional<Task<>> game_;
+};
+
+}  // namespace totepon

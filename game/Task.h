@@ -1,0 +1,104 @@
+#pragma once
+// A coroutine for writing the game's step lists as straight code: a pause is
+// `co_await Wait(ms)`, a sub-sequence is `co_await GameOver()`.
+//
+// A Task starts suspended. Awaiting it runs it; when it ends, its awaiter
+// continues (symmetric transfer, so a chain of sub-tasks does not deepen the
+// stack). The outermost Task is started with Start(). Destroying a Task
+// destroys its frame and with it every sub-task it is awaiting, which is how
+// a running game is abandoned.
+#include <coroutine>
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace totepon {
+
+template <typename T = void>
+class Task;
+
+namespace detail {
+
+// At its end a task continues whoever awaited it.
+struct ResumeAwaiter {
+  bool await_ready() noexcept { return false; }
+  template <typename Promise>
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> self) noexcept {
+    return self.promise().continuation;
+  }
+  void await_resume() noexcept {}
+};
+
+struct PromiseBase {
+  std::coroutine_handle<> continuation = std::noop_coroutine();
+
+  std::suspend_always initial_suspend() noexcept { return {}; }
+  ResumeAwaiter final_suspend() noexcept { return {}; }
+  // The game's steps throw nothing; an exception here is a bug.
+  void unhandled_exception() noexcept { std::terminate(); }
+};
+
+template <typename T>
+struct Promise : PromiseBase {
+  std::optional<T> value;
+  Task<T> get_return_object() noexcept;
+  void return_value(T v) { value = std::move(v); }
+};
+
+template <>
+struct Promise<void> : PromiseBase {
+  Task<void> get_return_object() noexcept;
+  void return_void() noexcept {}
+};
+
+}  // namespace detail
+
+template <typename T>
+class Task {
+ public:
+  using promise_type = detail::Promise<T>;
+  using Handle = std::coroutine_handle<promise_type>;
+
+  explicit Task(Handle handle) : handle_(handle) {}
+  Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
+  Task& operator=(Task&& other) noexcept {
+    if (this != &other) {
+      if (handle_) handle_.destroy();
+      handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+  }
+  Task(const Task&) = delete;
+  Task& operator=(const Task&) = delete;
+  ~Task() {
+    if (handle_) handle_.destroy();
+  }
+
+  // Runs an outermost task up to its first pause.
+  void Start() { handle_.resume(); }
+  bool Done() const { return !handle_ || handle_.done(); }
+
+  bool await_ready() const noexcept { return false; }
+  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiter) noexcept {
+    handle_.promise().continuation = awaiter;
+    return handle_;
+  }
+  T await_resume() {
+    if constexpr (!std::is_void_v<T>) return std::move(*handle_.promise().value);
+  }
+
+ private:
+  Handle handle_;
+};
+
+namespace detail {
+template <typename T>
+Task<T> Promise<T>::get_return_object() noexcept {
+  return Task<T>{std::coroutine_handle<Promise<T>>::from_promise(*this)};
+}
+inline Task<void> Promise<void>::get_return_object() noexcept {
+  return Task<void>{std::coroutine_handle<Promise<void>>::from_promise(*this)};
+}
+}  // namespace detail
+
+}  // namespace totepon

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds the game into build/ (or $TOTEPON_BUILD).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${TOTEPON_BUILD:-build}
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+cmake --build "$build" -j "$(nproc)"

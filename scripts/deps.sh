@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that are missing for building and playing the
+# game (and, with --test, for running its tests). Uses sudo when not root.
+set -euo pipefail
+
+packages=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libsdl2-mixer-dev fonts-ipafont-gothic)
+if [ "${1:-}" = "--test" ]; then
+  packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-utils sox)
+fi
+
+missing=()
+for package in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+echo "Installing: ${missing[*]}"
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+export DEBIAN_FRONTEND=noninteractive
+$sudo apt-get update -q
+$sudo apt-get install -y -q --no-install-recommends "${missing[@]}"

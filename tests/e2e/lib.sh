@@ -1,0 +1,85 @@
+# Helpers for driving the real totepon under Xvfb. Source this file.
+set -euo pipefail
+
+E2E_TMP=$(mktemp -d /tmp/totepon-e2e.XXXXXX)
+XVFB_PID=""
+APP_PID=""
+
+cleanup() {
+  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$E2E_TMP"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts a private X server and exports DISPLAY.
+start_xvfb() {
+  exec {fd}<> <(:)
+  Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  XVFB_PID=$!
+  local number=""
+  for _ in $(seq 100); do
+    read -r -t 0.1 number <&"$fd" && break || true
+  done
+  [ -n "$number" ] || fail "Xvfb did not start"
+  export DISPLAY=":$number"
+}
+
+# Makes an application folder: the binary with Sound/ and Data/ beside it.
+# Usage: stage_app BINARY [SCORE_BYTES]   (SCORE_BYTES given to printf)
+stage_app() {
+  local binary=$1
+  APP_DIR="$E2E_TMP/app folder"
+  mkdir -p "$APP_DIR/Data"
+  cp "$binary" "$APP_DIR/totepon"
+  cp -r "$(dirname "$binary")/Sound" "$APP_DIR/Sound"
+  if [ $# -ge 2 ]; then printf "$2" >"$APP_DIR/Data/score.dat"; fi
+}
+
+# Starts the staged game; sets APP_PID.
+start_app() {
+  SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy} "$APP_DIR/totepon" >"$E2E_TMP/app.log" 2>&1 &
+  APP_PID=$!
+}
+
+# Waits for a window whose name matches $1 and prints its id.
+wait_window() {
+  local id=""
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && break
+    sleep 0.1
+  done
+  [ -n "$id" ] || fail "no window named '$1'"
+  echo "$id"
+}
+
+# Waits for the game to end; sets EXIT_STATUS.
+wait_exit() {
+  for _ in $(seq 100); do
+    kill -0 "$APP_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$APP_PID" 2>/dev/null && fail "the game did not exit"
+  EXIT_STATUS=0
+  wait "$APP_PID" || EXIT_STATUS=$?
+  APP_PID=""
+}
+
+# Ends the game without ceremony.
+stop_app() {
+  kill "$APP_PID" 2>/dev/null || true
+  wait "$APP_PID" 2>/dev/null || true
+  APP_PID=""
+}
+
+# Saves a screenshot of the whole screen to $1 when a folder for them is set.
+screenshot() {
+  [ -n "${TOTEPON_SHOTS:-}" ] || return 0
+  mkdir -p "$TOTEPON_SHOTS"
+  import -window root "$TOTEPON_SHOTS/$1.png"
+}

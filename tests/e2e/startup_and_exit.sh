@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# The real game starts with the best score of its file in the title, and
+# Alt+G, X ends it with status 0.
+. "$(dirname "$0")/lib.sh"
+binary=$1
+
+start_xvfb
+stage_app "$binary" ' 12 \r\n'
+start_app
+window=$(wait_window 'とてぽん')
+title=$(xdotool getwindowname "$window")
+[ "$title" = "とてぽんのはたあげゲーム<ハイスコア:12>" ] || fail "title is '$title'"
+sleep 0.3
+screenshot startup
+
+xdotool windowfocus --sync "$window"
+xdotool key alt+g
+sleep 0.3
+screenshot game-menu
+xdotool key x
+wait_exit
+[ "$EXIT_STATUS" = 0 ] || fail "exit status $EXIT_STATUS"
+[ "$(cat "$APP_DIR/Data/score.dat")" = $' 12 \r' ] || fail "the score file changed"
+
+# With no Data folder at all the game starts with a best score of 0.
+rm -rf "$APP_DIR/Data"
+start_app
+window=$(wait_window 'とてぽん')
+title=$(xdotool getwindowname "$window")
+[ "$title" = "とてぽんのはたあげゲーム<ハイスコア:0>" ] || fail "title without a score file is '$title'"
+stop_app
+echo "1 passed, 0 failed"

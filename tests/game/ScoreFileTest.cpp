@@ -1,0 +1,110 @@
+#include "ScoreFile.h"
+
+#include <gtest/gtest.h>
+
+#include "TempFolder.h"
+
+namespace totepon {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+
+struct FileCase {
+  std::string bytes;
+  int best;
+};
+
+class ReadBestScoreTest : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(ReadBestScoreTest, ReadsTheFirstLineAsARoundedNumber) {
+  TempFolder folder;
+  const auto file = folder / "Data/score.dat";
+  WriteFile(file, GetParam().bytes);
+  EXPECT_EQ(ReadBestScore(file), GetParam().best);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadBestScoreTest,
+    ::testing::Values(FileCase{" 12 \r\n", 12},            // as the game writes it
+                      FileCase{"12", 12},                  // no line end at all
+                      FileCase{" 3 \r\n 900 \r\n", 3},     // only the first line counts
+                      FileCase{" 5 \r 900", 5},            // a CR alone ends the line
+                      FileCase{"1\n2\r\n", 12},            // a line feed is not a line end, and is skipped
+                      FileCase{"hello\r\n", 0},            // no number
+                      FileCase{"7.5\r\n", 8}, FileCase{"6.5\r\n", 6}, FileCase{"&H10\r\n", 16},
+                      FileCase{"1 2\r\n", 12}, FileCase{"-3\r\n", -3},
+                      FileCase{"", 0},                     // empty file
+                      FileCase{"\r\n 44 \r\n", 0},         // empty first line
+                      FileCase{"99999\r\n", 32767},        // beyond 16 bits: clamped
+                      FileCase{"-99999\r\n", -32768},
+                      FileCase{std::string("4\0" "2", 3), 4}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return "case" + std::to_string(info.index); });
+
+TEST(ReadBestScoreTest, AMissingFileOrFolderGivesZero) {
+  TempFolder folder;
+  EXPECT_EQ(ReadBestScore(folder / "Data/score.dat"), 0);
+  std::filesystem::create_directory(folder / "Data");
+  EXPECT_EQ(ReadBestScore(folder / "Data/score.dat"), 0);
+}
+
+TEST(ReadBestScoreTest, AFolderInPlaceOfTheFileGivesZero) {
+  TempFolder folder;
+  std::filesystem::create_directories(folder / "Data/score.dat");
+  EXPECT_EQ(ReadBestScore(folder / "Data/score.dat"), 0);
+}
+
+TEST(ScoreFileTextTest, IsASpaceTheDigitsASpaceAndCrLf) {
+  EXPECT_EQ(ScoreFileText(0), std::string("\x20\x30\x20\x0D\x0A"));
+  EXPECT_EQ(ScoreFileText(12), std::string("\x20\x31\x32\x20\x0D\x0A"));
+  EXPECT_EQ(ScoreFileText(32767), " 32767 \r\n");
+}
+
+TEST(SaveBestScoreTest, WritesExactlyTheFileTextAndReadsBack) {
+  TempFolder folder;
+  const auto file = folder / "Data/score.dat";
+  for (int best : {0, 12, 32767}) {
+    ASSERT_TRUE(SaveBestScore(file, static_cast<std::int16_t>(best)));
+    EXPECT_EQ(ReadFile(file), ScoreFileText(static_cast<std::int16_t>(best)));
+    EXPECT_EQ(ReadBestScore(file), best);
+  }
+}
+
+TEST(SaveBestScoreTest, CreatesAMissingDataFolder) {
+  TempFolder folder;
+  const auto file = folder / "Data/score.dat";
+  ASSERT_TRUE(SaveBestScore(file, 7));
+  EXPECT_EQ(ReadFile(file), " 7 \r\n");
+}
+
+TEST(SaveBestScoreTest, ReplacesTheWholeOldFileAndLeavesNothingElse) {
+  TempFolder folder;
+  const auto file = folder / "Data/score.dat";
+  WriteFile(file, " 3 \r\n 99999 \r\nsome long trailing text that must go\r\n");
+  ASSERT_TRUE(SaveBestScore(file, 12));
+  EXPECT_EQ(ReadFile(file), " 12 \r\n");
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "Data")) ++entries;
+  EXPECT_EQ(entries, 1) << "no temporary file is left behind";
+}
+
+TEST(SaveBestScoreTest, FailsWithoutHarmWhenTheFileCannotBeReplaced) {
+  TempFolder folder;
+  const auto file = folder / "Data/score.dat";
+  std::filesystem::create_directories(file / "inside");  // a non-empty folder where the file should be
+  EXPECT_FALSE(SaveBestScore(file, 5));
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "Data")) ++entries;
+  EXPECT_EQ(entries, 1) << "the temporary file is removed";
+}
+
+TEST(BestScoreTitleTest, IsThePrefixTheScoreAndAClosingBracket) {
+  EXPECT_EQ(BestScoreTitle(0), "とてぽんのはたあげゲーム<ハイスコア:0>");
+  EXPECT_EQ(BestScoreTitle(12), "とてぽんのはたあげゲーム<ハイスコア:12>");
+  EXPECT_EQ(BestScoreTitle(-3), "とてぽんのはたあげゲーム<ハイスコア:-3>");
+}
+
+}  // namespace
+}  // namespace totepon

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace totepon {
+
+// The windows name the face "ＭＳ ゴシック"; where it is missing, a Japanese
+// gothic face of the same metrics stands in for it.
+void InstallFontSubstitutes();
+
+}  // namespace totepon

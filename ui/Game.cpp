@@ -1,0 +1,67 @@
+#include "Game.h"
+
+#include <QLayout>
+#include <algorithm>
+
+#include "Twips.h"
+#include "ui_Game.h"
+
+// The pictures and the icon are built into the library; a static library's
+// resources must be registered by hand.
+static void InitResources() { Q_INIT_RESOURCE(resources); }
+
+namespace totepon {
+
+Game::Game(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Game>()) {
+  InitResources();
+  ui_->setupUi(this);
+  // A fixed single border: a title, the system menu and a close button, but
+  // no minimise or maximise button, and no resizing.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  const auto separators = [](QMenu* menu, const char* name) {
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) action->setObjectName(name);
+    }
+  };
+  separators(ui_->Mgame, "Mbar01");
+  separators(ui_->Mhelp, "Mbar02");
+
+  for (std::size_t i = 0; i < pictures_.size(); ++i) {
+    pictures_[i] = QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(kPictureNames[i].data(), kPictureNames[i].size())));
+  }
+  timeberMinTwips_ = TimeberMaxWidth();
+}
+
+Game::~Game() = default;
+
+void Game::Show() { show(); }
+
+void Game::SetTitle(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+
+void Game::SetTitleL(const std::string& text) { ui_->TitleL->setText(QString::fromStdString(text)); }
+
+void Game::SetMaruInt(const std::string& text) { ui_->MaruInt->setText(QString::fromStdString(text)); }
+
+void Game::ShowPicture(Picture picture) { ui_->Screen->setPixmap(pictures_[static_cast<int>(picture)]); }
+
+double Game::TimeberMaxWidth() const { return ui_->TimeberMax->width() * kTwipsPerPixel; }
+
+double Game::TimeberMinWidth() const { return timeberMinTwips_; }
+
+void Game::SetTimeberMinWidth(double twips) {
+  timeberMinTwips_ = twips;
+  // The bar sits inside TimeberMax's one-pixel border and is clipped by it.
+  const int inside = ui_->TimeberMax->width() - 2;
+  const int pixels = std::clamp(TwipsToPixels(twips), 0, inside);
+  if (pixels != ui_->TimeberMin->width()) ui_->TimeberMin->resize(pixels, ui_->TimeberMin->height());
+}
+
+QAction* Game::Mnew() const { return ui_->Mnew; }
+QAction* Game::Mend() const { return ui_->Mend; }
+QAction* Game::Mver() const { return ui_->Mver; }
+QAction* Game::Mhand() const { return ui_->Mhand; }
+
+}  // namespace totepon

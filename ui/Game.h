@@ -1,0 +1,47 @@
+#pragma once
+// The main window: the picture with the line over it, the time bar, the
+// score line and the menus. It carries out the window operations of the game
+// and holds no game rules.
+#include <QMainWindow>
+#include <QPixmap>
+#include <array>
+#include <memory>
+
+#include "GameWindow.h"
+
+namespace Ui {
+class Game;
+}
+class QAction;
+
+namespace totepon {
+
+class Game : public QMainWindow, public GameWindow {
+  Q_OBJECT
+
+ public:
+  explicit Game(QWidget* parent = nullptr);
+  ~Game() override;
+
+  void Show() override;
+  void SetTitle(const std::string& text) override;
+  void SetTitleL(const std::string& text) override;
+  void SetMaruInt(const std::string& text) override;
+  void ShowPicture(Picture picture) override;
+  double TimeberMaxWidth() const override;
+  double TimeberMinWidth() const override;
+  void SetTimeberMinWidth(double twips) override;
+
+  // The menu commands.
+  QAction* Mnew() const;
+  QAction* Mend() const;
+  QAction* Mver() const;
+  QAction* Mhand() const;
+
+ private:
+  std::unique_ptr<Ui::Game> ui_;
+  std::array<QPixmap, 5> pictures_;
+  double timeberMinTwips_;
+};
+
+}  // namespace totepon

@@ -1,0 +1,35 @@
+#pragma once
+// The state of the answer keys, kept from the application's key events: for
+// each key whether it is down and whether it was pressed since it was last
+// read. Keys count only while one of the game's windows is active.
+#include <QObject>
+#include <array>
+
+#include "KeyState.h"
+
+namespace totepon {
+
+class KeyLatch : public QObject, public KeyState {
+  Q_OBJECT
+
+ public:
+  // Watches every key event of the application.
+  explicit KeyLatch(QObject* parent = nullptr);
+
+  bool Read(Key key) override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  struct State {
+    bool down = false;
+    bool pressed = false;
+  };
+  void ReleaseAll();
+  State* StateOf(int qtKey);
+
+  std::array<State, 4> keys_{};  // A, Z, F, C
+};
+
+}  // namespace totepon

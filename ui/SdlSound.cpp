@@ -1,0 +1,62 @@
+#include "SdlSound.h"
+
+#include <QApplication>
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <iostream>
+
+namespace totepon {
+namespace {
+constexpr int kChannel = 0;
+}
+
+SdlSound::SdlSound(const std::filesystem::path& soundFolder) {
+  SDL_SetMainReady();
+  // Qt runs the program: SDL must not take over SIGINT and SIGTERM, which it
+  // would turn into events that nobody reads, leaving the game unkillable.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::cerr << "totepon: no sound: " << SDL_GetError() << '\n';
+    return;
+  }
+  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    std::cerr << "totepon: no sound: " << Mix_GetError() << '\n';
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  Mix_AllocateChannels(1);
+  for (std::string_view stem : kStems) {
+    const std::filesystem::path file = soundFolder / (std::string(stem) + ".wav");
+    // The path goes to SDL as UTF-8, whatever the folder is called.
+    const std::u8string name = file.u8string();
+    Mix_Chunk* chunk = Mix_LoadWAV(reinterpret_cast<const char*>(name.c_str()));
+    if (!chunk) std::cerr << "totepon: clip " << file.string() << " not loaded: " << Mix_GetError() << '\n';
+    clips_.emplace(stem, chunk);
+  }
+}
+
+SdlSound::~SdlSound() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  for (auto& [stem, chunk] : clips_) Mix_FreeChunk(chunk);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSound::PlayClip(std::string_view stem) {
+  if (!open_) return;
+  const auto clip = clips_.find(stem);
+  if (clip == clips_.end() || !clip->second) {
+    Mix_HaltChannel(kChannel);
+    QApplication::beep();
+    return;
+  }
+  Mix_PlayChannel(kChannel, clip->second, 0);
+}
+
+void SdlSound::StopClip() {
+  if (open_) Mix_HaltChannel(kChannel);
+}
+
+}  // namespace totepon
