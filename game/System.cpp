@@ -57,10 +57,10 @@ Task<> System::PlayGame() {
 // Turn after turn until one is lost. A game that has cleared as many turns as
 // the score can count ends there, as a finished game.
 Task<> System::PlayTurns() {
-  for (;;) {
-    if (MaruCount == std::numeric_limits<std::int16_t>::max()) break;
+  while (MaruCount < std::numeric_limits<std::int16_t>::max()) {
     NextTurn();
-    if (co_await RunOrder() == Verdict::Lost) break;
+    const Verdict verdict = co_await RunOrder();
+    if (verdict == Verdict::Lost) break;
     co_await TurnClear();
     ShowFlags();
   }

@@ -7,6 +7,10 @@
 // stack). The outermost Task is started with Start(). Destroying a Task
 // destroys its frame and with it every sub-task it is awaiting, which is how
 // a running game is abandoned.
+//
+// Keep each co_await a statement of its own (`auto v = co_await f();`): g++ 12
+// miscompiles a co_await inside an if condition that breaks out of a loop,
+// and the whole coroutine silently never runs.
 #include <coroutine>
 #include <exception>
 #include <optional>

@@ -1,0 +1,164 @@
+// Start-up, the new-game intro and the game-over sequence, step by step in time.
+#include <gtest/gtest.h>
+
+#include "GameFakes.h"
+#include "ScoreFile.h"
+#include "TempFolder.h"
+
+namespace totepon {
+namespace {
+
+using testing::Event;
+using testing::GameHarness;
+using testing::ReadFile;
+using testing::WriteFile;
+
+class GameSequenceTest : public ::testing::Test {
+ protected:
+  std::filesystem::path ScoreFile() const { return folder / "Data/score.dat"; }
+
+  // A game lost by a wrong key at the given pass of its first turn.
+  void LoseFirstTurnAtPass(int pass) {
+    game.random.Draw(1);  // 「しろ」あげて♪: Z loses
+    game.system.NewGame();
+    game.clock.AdvanceTo(GameHarness::kIntro + pass - 1);
+    game.keys.Tap(Key::Z);
+    game.clock.AdvanceBy(1);
+  }
+
+  std::vector<Event> EventsFrom(std::int64_t ms) const {
+    std::vector<Event> from;
+    for (const Event& e : game.log.events()) {
+      if (e.ms >= ms) from.push_back(e);
+    }
+    return from;
+  }
+
+  testing::TempFolder folder;
+  GameHarness game{ScoreFile()};
+};
+
+TEST_F(GameSequenceTest, StartUpReadsTheBestScoreThenShowsAndTitlesTheWindow) {
+  WriteFile(ScoreFile(), " 12 \r\n");
+  game.system.Main();
+  EXPECT_EQ(game.system.HiScore, 12);
+  EXPECT_EQ(game.log.events(),
+            (std::vector<Event>{{0, "show"}, {0, "title とてぽんのはたあげゲーム<ハイスコア:12>"}}));
+  EXPECT_EQ(game.clock.Pending(), 0u) << "start-up leaves nothing running";
+}
+
+TEST_F(GameSequenceTest, TheIntroSetsTheDisplayThenSpeaksTwoLinesAndStartsTheFirstTurn) {
+  game.random.Draw(3);
+  game.system.NewGame();
+  EXPECT_EQ(game.system.MaruCount, -1);
+  EXPECT_EQ(game.system.TimeLimit, 5100);
+  EXPECT_EQ(game.system.FlagState, 1);
+  game.clock.AdvanceTo(GameHarness::kIntro);
+  EXPECT_EQ(game.log.events(), (std::vector<Event>{{0, "picture WdRd"},
+                                                   {0, "MaruInt 0"},
+                                                   {100, "clip S001"},
+                                                   {1700, "clip S002"},
+                                                   {3700, "MaruInt 0"},
+                                                   {3700, "bar full"},
+                                                   {3700, "TitleL 「しろ」あげないで♪"},
+                                                   {3700, "clip WdnU"}}));
+}
+
+TEST_F(GameSequenceTest, GameOverPlaysItsMessagesForEightSecondsAndRestsTheWindow) {
+  game.system.Main();
+  LoseFirstTurnAtPass(10);
+  const std::int64_t lost = GameHarness::kIntro + 10;
+  game.clock.AdvanceBy(20000);
+  EXPECT_EQ(EventsFrom(lost), (std::vector<Event>{{lost, "TitleL ………"},
+                                                  {lost + 1000, "picture miss"},
+                                                  {lost + 1000, "TitleL …しっぱいしちゃった……"},
+                                                  {lost + 1000, "clip End001"},
+                                                  {lost + 4000, "picture WdRd"},
+                                                  {lost + 4000, "TitleL でも…"},
+                                                  {lost + 4000, "clip End002"},
+                                                  {lost + 5000, "picture WuRu"},
+                                                  {lost + 5000, "TitleL またあそんでね♪"},
+                                                  {lost + 5000, "clip End003"},
+                                                  {lost + 8000, "TitleL とてぽんのはたあげゲーム"},
+                                                  {lost + 8000, "picture WdRd"},
+                                                  {lost + 8000, "bar full"}}));
+  EXPECT_FALSE(game.system.GameRunning());
+  EXPECT_EQ(game.clock.Pending(), 0u);
+  EXPECT_EQ(game.window.maruInt, "0") << "the final score stays on view";
+  EXPECT_FALSE(std::filesystem::exists(ScoreFile())) << "a score equal to the best writes nothing";
+}
+
+struct BestCase {
+  std::string file;   // the score file before the game ("" for none)
+  int turnsCleared;   // the game's final score
+  bool saved;
+};
+
+class BestScoreTest : public GameSequenceTest, public ::testing::WithParamInterface<BestCase> {};
+
+TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
+  const BestCase& c = GetParam();
+  if (!c.file.empty()) WriteFile(ScoreFile(), c.file);
+  game.system.Main();
+  const std::int16_t before = game.system.HiScore;
+  std::string fileWhenTitled = "(not titled)";
+  game.window.onTitle = [&] { fileWhenTitled = ReadFile(ScoreFile()); };
+
+  // Clear some turns with A on 「しろ」あげて♪, then lose one with Z.
+  for (int i = 0; i <= c.turnsCleared; ++i) game.random.Draw(1);
+  game.system.NewGame();
+  game.clock.AdvanceTo(GameHarness::kIntro);
+  for (int i = 0; i < c.turnsCleared; ++i) {
+    game.keys.Tap(i % 2 ? Key::A : Key::A);
+    game.clock.AdvanceBy(1 + 500);
+  }
+  game.keys.Tap(Key::Z);
+  game.clock.AdvanceBy(1);
+  ASSERT_EQ(game.window.titleL, "………");
+  const std::int64_t lost = game.clock.Now();
+  game.clock.AdvanceTo(lost + 7999);
+  EXPECT_EQ(game.system.HiScore, before) << "nothing changes before the end of the messages";
+  game.clock.AdvanceTo(lost + 8000);
+
+  const std::int16_t best = c.saved ? static_cast<std::int16_t>(c.turnsCleared) : before;
+  EXPECT_EQ(game.system.HiScore, best);
+  EXPECT_EQ(game.window.title, BestScoreTitle(best));
+  if (c.saved) {
+    EXPECT_EQ(ReadFile(ScoreFile()), ScoreFileText(best));
+    EXPECT_EQ(fileWhenTitled, c.file) << "the title changes before the file";
+  } else {
+    EXPECT_EQ(ReadFile(ScoreFile()), c.file);
+    EXPECT_EQ(fileWhenTitled, "(not titled)") << "the title is left alone";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, BestScoreTest,
+                         ::testing::Values(BestCase{" 0 \r\n", 0, false},     // equal: nothing
+                                           BestCase{"", 0, false},            // no file, 0: nothing
+                                           BestCase{"-3\r\n", 0, true},       // 0 beats a negative best
+                                           BestCase{" 2 \r\n", 3, true},      // beaten
+                                           BestCase{" 3 \r\n", 3, false},     // equal
+                                           BestCase{" 5 \r\n", 2, false},     // below
+                                           BestCase{"", 1, true}),            // first save creates the file
+                         [](const ::testing::TestParamInfo<BestCase>& info) {
+                           return "case" + std::to_string(info.index);
+                         });
+
+TEST_F(GameSequenceTest, ANewGameRightAfterGameOverShowsZeroBeforeItsFirstClip) {
+  LoseFirstTurnAtPass(1);
+  game.clock.AdvanceBy(8000);
+  game.random.Draw(1);
+  const std::int64_t start = game.clock.Now();
+  game.log.Clear();
+  game.system.NewGame();
+  game.clock.AdvanceBy(3700);
+  const auto& events = game.log.events();
+  ASSERT_GE(events.size(), 4u);
+  EXPECT_EQ(events[1], (Event{start, "MaruInt 0"}));
+  EXPECT_EQ(events[2], (Event{start + 100, "clip S001"}));
+  EXPECT_EQ(game.system.MaruCount, 0);
+  EXPECT_EQ(game.window.titleL, "「しろ」あげて♪");
+}
+
+}  // namespace
+}  // namespace totepon

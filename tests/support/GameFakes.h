@@ -1,0 +1,161 @@
+#pragma once
+// Recording stand-ins for the window, the keys, the voice and chance, and a
+// harness that wires them with a virtual-time scheduler to a System.
+#include <array>
+#include <deque>
+#include <filesystem>
+#include <ostream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "System.h"
+#include "VirtualScheduler.h"
+
+namespace totepon::testing {
+
+// What the player saw and heard, with the wall time in ms of each event.
+struct Event {
+  std::int64_t ms;
+  std::string what;
+  bool operator==(const Event&) const = default;
+  friend void PrintTo(const Event& e, std::ostream* out) { *out << '{' << e.ms << ", \"" << e.what << "\"}"; }
+};
+
+class EventLog {
+ public:
+  explicit EventLog(const VirtualScheduler& clock) : clock_(clock) {}
+  void Add(std::string what) { events_.push_back({clock_.Now(), std::move(what)}); }
+  const std::vector<Event>& events() const { return events_; }
+  void Clear() { events_.clear(); }
+
+ private:
+  const VirtualScheduler& clock_;
+  std::vector<Event> events_;
+};
+
+class FakeWindow : public GameWindow {
+ public:
+  explicit FakeWindow(EventLog& log) : log_(log) {}
+  void Show() override { log_.Add("show"); }
+  void SetTitle(const std::string& text) override {
+    title = text;
+    log_.Add("title " + text);
+    if (onTitle) onTitle();
+  }
+  void SetTitleL(const std::string& text) override {
+    titleL = text;
+    log_.Add("TitleL " + text);
+    if (onTitleL) onTitleL(text);
+  }
+  void SetMaruInt(const std::string& text) override {
+    maruInt = text;
+    log_.Add("MaruInt " + text);
+  }
+  void ShowPicture(Picture p) override {
+    picture = p;
+    log_.Add("picture " + std::string(PictureName(p)));
+  }
+  double TimeberMaxWidth() const override { return 5895; }
+  double TimeberMinWidth() const override { return bar; }
+  // Bar changes are too many to log one by one: they are counted instead.
+  void SetTimeberMinWidth(double twips) override {
+    bar = twips;
+    ++barSets;
+    if (twips == 5895) log_.Add("bar full");
+  }
+
+  std::string title, titleL, maruInt = "0";
+  Picture picture = Picture::WdRd;
+  double bar = 5895;
+  long barSets = 0;
+  std::function<void()> onTitle;
+  std::function<void(const std::string&)> onTitleL;
+
+ private:
+  EventLog& log_;
+};
+
+class FakeKeys : public KeyState {
+ public:
+  bool Read(Key key) override {
+    State& state = keys_[Index(key)];
+    const bool registered = state.down || state.pressed;
+    state.pressed = false;
+    return registered;
+  }
+  // A press and release between two reads.
+  void Tap(Key key) { keys_[Index(key)].pressed = true; }
+  void Press(Key key) { keys_[Index(key)] = {true, true}; }
+  void Release(Key key) { keys_[Index(key)].down = false; }
+
+ private:
+  struct State {
+    bool down = false;
+    bool pressed = false;
+  };
+  static int Index(Key key) {
+    for (int i = 0; i < 4; ++i) {
+      if (kAnswerKeys[i] == key) return i;
+    }
+    return 0;
+  }
+  std::array<State, 4> keys_{};
+};
+
+class FakeSound : public SoundPlayer {
+ public:
+  explicit FakeSound(EventLog& log) : log_(log) {}
+  void PlayClip(std::string_view stem) override { log_.Add("clip " + std::string(stem)); }
+  void StopClip() override { log_.Add("clip stopped"); }
+
+ private:
+  EventLog& log_;
+};
+
+// Gives the numbers it is told, then 0; counts the reseeds.
+class ScriptedRandom : public RandomSource {
+ public:
+  void Reseed() override { ++reseeds; }
+  double Next() override {
+    if (numbers.empty()) return 0;
+    const double next = numbers.front();
+    numbers.pop_front();
+    return next;
+  }
+  // Queues the two draws that pick orderNo.
+  void Draw(int orderNo) {
+    for (int a = 0; a < 2; ++a) {
+      for (int b = 0; b < 5; ++b) {
+        if (OrderFromDraw(a, b) == orderNo) {
+          numbers.push_back(a / 2.0 + 0.25);
+          numbers.push_back(b / 5.0 + 0.1);
+          return;
+        }
+      }
+    }
+  }
+
+  std::deque<double> numbers;
+  int reseeds = 0;
+};
+
+// A System on fakes and virtual time.
+struct GameHarness {
+  explicit GameHarness(std::filesystem::path scoreFile)
+      : system({window, keys, sound, clock, random}, std::move(scoreFile)) {}
+
+  VirtualScheduler clock;
+  EventLog log{clock};
+  FakeWindow window{log};
+  FakeKeys keys;
+  FakeSound sound{log};
+  ScriptedRandom random;
+  System system;
+
+  // The wall time the first turn of a game started at t begins.
+  static constexpr int kIntro = 3700;
+};
+
+}  // namespace totepon::testing
