@@ -7,6 +7,8 @@ APP_PID=""
 
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
+  [ -n "${A11Y_PID:-}" ] && kill "$A11Y_PID" 2>/dev/null || true
+  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$E2E_TMP"
 }
@@ -28,6 +30,16 @@ start_xvfb() {
   done
   [ -n "$number" ] || fail "Xvfb did not start"
   export DISPLAY=":$number"
+}
+
+# Starts a D-Bus session and the accessibility bus, so that a test can read
+# the game's window as a screen reader does (needs DISPLAY).
+start_a11y_bus() {
+  eval "$(dbus-launch --sh-syntax)"
+  export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/a11y.log" 2>&1 &
+  A11Y_PID=$!
+  sleep 0.5
 }
 
 # Makes an application folder: the binary with Sound/ and Data/ beside it.
