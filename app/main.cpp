@@ -7,6 +7,7 @@
 #include "ClockRandom.h"
 #include "Fonts.h"
 #include "Game.h"
+#include "HelpDialogs.h"
 #include "KeyLatch.h"
 #include "QtScheduler.h"
 #include "SdlSound.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
 
   QObject::connect(window.Mnew(), &QAction::triggered, [&system] { system.NewGame(); });
   QObject::connect(window.Mend(), &QAction::triggered, &window, &QWidget::close);
+  QObject::connect(window.Mver(), &QAction::triggered, [&scheduler] { OpenHeld(new Ver, scheduler); });
+  QObject::connect(window.Mhand(), &QAction::triggered, [&scheduler] { OpenHeld(new Hand, scheduler); });
   // Closing the window, by Exit or by its close button, ends a running game
   // at once; the program then ends with the event loop.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&system] { system.StopGame(); });

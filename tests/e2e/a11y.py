@@ -40,3 +40,32 @@ def read_window(frame):
     title_line = next(text for inside, text in labels if inside)
     score = [text for inside, text in labels if not inside][-1]
     return {"title": frame.name, "TitleL": title_line, "MaruInt": score}
+
+
+def frame_named(title, timeout=5.0):
+    """The game's top-level window with this title (a dialog, say)."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.name == "totepon":
+                for child in app:
+                    if child is not None and child.name == title:
+                        return child
+        time.sleep(0.1)
+    raise RuntimeError(f"no window titled {title}")
+
+
+def label_texts(frame):
+    return [text for _, text in _labels(frame)]
+
+
+if __name__ == "__main__":
+    # a11y.py window            -> the main window's title, order line and score
+    # a11y.py labels TITLE      -> the labels of the window with that title, one a line
+    import sys
+
+    if sys.argv[1:2] == ["labels"]:
+        print("\n".join(label_texts(frame_named(sys.argv[2]))))
+    else:
+        shown = read_window(game_frame())
+        print(f"{shown['title']}\n{shown['TitleL']}\n{shown['MaruInt']}")

@@ -1,0 +1,52 @@
+#include "HelpDialogs.h"
+
+#include <QKeyEvent>
+
+#include "Scheduler.h"
+#include "ui_Hand.h"
+#include "ui_Ver.h"
+
+namespace totepon {
+
+HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowCloseButtonHint);
+}
+
+void HelpDialog::keyPressEvent(QKeyEvent* event) { event->ignore(); }
+
+Hand::Hand(QWidget* parent) : HelpDialog(parent), ui_(std::make_unique<Ui::Hand>()) {
+  ui_->setupUi(this);
+  setFixedSize(319, 140);
+  ensurePolished();  // the labels' fonts come from the style sheet
+  // The four lines form one control array, handL 0 to 3, top to bottom;
+  // each line's box follows its text.
+  QLabel* const lines[] = {ui_->handL_0, ui_->handL_1, ui_->handL_2, ui_->handL_3};
+  for (int index = 0; index < 4; ++index) {
+    lines[index]->setObjectName(QStringLiteral("handL"));
+    lines[index]->setProperty("Index", index);
+    lines[index]->adjustSize();
+  }
+}
+
+Hand::~Hand() = default;
+
+Ver::Ver(QWidget* parent) : HelpDialog(parent), ui_(std::make_unique<Ui::Ver>()) {
+  ui_->setupUi(this);
+  setFixedSize(312, 49);
+  ensurePolished();
+  ui_->VerL01->adjustSize();
+  ui_->VerL02->adjustSize();
+}
+
+Ver::~Ver() = default;
+
+void OpenHeld(QDialog* dialog, Scheduler& scheduler) {
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setWindowModality(Qt::ApplicationModal);
+  scheduler.Hold();
+  QObject::connect(dialog, &QDialog::finished, [&scheduler] { scheduler.Release(); });
+  dialog->show();
+}
+
+}  // namespace totepon
