@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "AppFolder.h"
 #include "ClockRandom.h"
 #include "Fonts.h"
 #include "Game.h"
+#include "GameFiles.h"
 #include "HelpDialogs.h"
 #include "KeyLatch.h"
 #include "QtScheduler.h"
@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
   InstallFontSubstitutes();
 
-  const GameFiles files = FilesBesideExecutable();
+  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.totepon.Hataage"));
+  const GameFiles files = LocateGameFiles();
   Game window;
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/totepon.ico")));
   KeyLatch keys;

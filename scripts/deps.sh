@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libsdl2-mixer-dev fonts-ipafont-gothic)
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-utils
-            dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib)
+            dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib
+            desktop-file-utils appstream dpkg-dev file)
 fi
 
 missing=()
