@@ -78,6 +78,12 @@ fs::path WriteTemporary(const fs::path& target, const std::string& text) {
 
 bool SaveBestScore(const fs::path& file, std::int16_t best) {
   std::error_code error;
+  // A score file made read-only is the player's to keep: it is not replaced.
+  const fs::file_status status = fs::status(file, error);
+  if (fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
+    Complain(file, "the file is read-only");
+    return false;
+  }
   fs::create_directories(file.parent_path(), error);
   if (error) {
     Complain(file, error.message());

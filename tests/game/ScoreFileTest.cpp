@@ -1,6 +1,11 @@
 #include "ScoreFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <random>
 
 #include "TempFolder.h"
 
@@ -98,6 +103,50 @@ TEST(SaveBestScoreTest, FailsWithoutHarmWhenTheFileCannotBeReplaced) {
   int entries = 0;
   for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "Data")) ++entries;
   EXPECT_EQ(entries, 1) << "the temporary file is removed";
+}
+
+TEST(SaveBestScoreTest, LeavesAReadOnlyFileAlone) {
+  TempFolder folder;
+  const auto file = folder / "Data/score.dat";
+  WriteFile(file, " 3 \r\n");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  EXPECT_FALSE(SaveBestScore(file, 12));
+  EXPECT_EQ(ReadFile(file), " 3 \r\n");
+}
+
+TEST(SaveBestScoreTest, FailsWithoutHarmInAFolderItCannotWrite) {
+  TempFolder folder;
+  const auto file = folder / "Data/score.dat";
+  WriteFile(file, " 3 \r\n");
+  std::filesystem::permissions(folder / "Data", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  if (::access((folder / "Data").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root: every folder is writable";
+  EXPECT_FALSE(SaveBestScore(file, 12));
+  EXPECT_EQ(ReadFile(file), " 3 \r\n");
+  std::filesystem::permissions(folder / "Data", std::filesystem::perms::owner_all);
+}
+
+// A child process saves score after score; it is killed at a random moment,
+// and the file must hold one whole score, in the file's exact format.
+TEST(SaveBestScoreTest, AKillAtAnyMomentLeavesOneWholeScore) {
+  TempFolder folder;
+  const auto file = folder / "Data/score.dat";
+  ASSERT_TRUE(SaveBestScore(file, 1));
+  const std::int16_t scores[] = {1, 32767, 12, 0, 4567};
+  std::mt19937 random(2026);
+  for (int round = 0; round < 150; ++round) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      for (int i = 0;; ++i) SaveBestScore(file, scores[i % 5]);
+    }
+    ::usleep(std::uniform_int_distribution<int>(0, 3000)(random));
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    const std::string text = ReadFile(file);
+    bool whole = false;
+    for (std::int16_t score : scores) whole = whole || text == ScoreFileText(score);
+    ASSERT_TRUE(whole) << "round " << round << ": \"" << text << '"';
+  }
 }
 
 TEST(BestScoreTitleTest, IsThePrefixTheScoreAndAClosingBracket) {
