@@ -2,6 +2,7 @@
 // parts the game logic talks to, then starts the game's Main.
 #include <QApplication>
 #include <QIcon>
+#include <iostream>
 
 #include "ClockRandom.h"
 #include "Fonts.h"
@@ -19,6 +20,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("totepon"));
   QApplication::setApplicationVersion(QStringLiteral("1.00"));
   InstallFontSubstitutes();
+  if (!HasGothicFace()) {
+    std::cerr << "totepon: no Japanese gothic face (IPAGothic, from fonts-ipafont-gothic) is installed; "
+                 "the texts show in another face\n";
+  }
 
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.totepon.Hataage"));
   const GameFiles files = LocateGameFiles();

@@ -1,14 +1,22 @@
 #include "Fonts.h"
 
 #include <QFont>
+#include <QFontInfo>
 #include <QStringList>
 
 namespace totepon {
 
-void InstallFontSubstitutes() {
-  QFont::insertSubstitutions(QStringLiteral("ＭＳ ゴシック"),
-                             {QStringLiteral("IPAGothic"), QStringLiteral("IPAゴシック"), QStringLiteral("Noto Sans CJK JP"),
-                              QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")});
+namespace {
+const QString kFace = QStringLiteral("ＭＳ ゴシック");
+const QStringList kStandIns = {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
+                               QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")};
+}  // namespace
+
+void InstallFontSubstitutes() { QFont::insertSubstitutions(kFace, kStandIns); }
+
+bool HasGothicFace() {
+  const QString family = QFontInfo(QFont(kFace)).family();
+  return family == kFace || kStandIns.contains(family);
 }
 
 }  // namespace totepon

@@ -6,4 +6,7 @@ namespace totepon {
 // gothic face of the same metrics stands in for it.
 void InstallFontSubstitutes();
 
+// Whether the windows' face, or one that stands in for it, is installed.
+bool HasGothicFace();
+
 }  // namespace totepon

@@ -13,12 +13,12 @@ fs::path ToPath(const QString& path) { return fs::path(path.toStdU16String()); }
 GameFiles LocateGameFiles(const fs::path& executableFolder, const fs::path& dataFromExecutable,
                           const fs::path& userDataFolder) {
   const fs::path besideExecutable = executableFolder / "Sound";
+  const fs::path installed = (executableFolder / dataFromExecutable / "Sound").lexically_normal();
   std::error_code error;
-  if (fs::is_directory(besideExecutable, error)) {
-    return {besideExecutable, executableFolder / "Data" / "score.dat", true};
+  if (!fs::is_directory(besideExecutable, error) && fs::is_directory(installed, error)) {
+    return {installed, userDataFolder / "Data" / "score.dat", false};
   }
-  return {(executableFolder / dataFromExecutable / "Sound").lexically_normal(),
-          userDataFolder / "Data" / "score.dat", false};
+  return {besideExecutable, executableFolder / "Data" / "score.dat", true};
 }
 
 GameFiles LocateGameFiles() {

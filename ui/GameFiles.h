@@ -1,12 +1,13 @@
 #pragma once
 // Where the game finds its voice clips and keeps its best score.
 //
-// The layout decides: a portable copy has its clips beside the executable, in
-// Sound/, and keeps its best score beside them, in Data/score.dat. Any other
-// copy is an installed one: its clips are in the installed data folder
-// (share/totepon/Sound, found relative to the executable), and each player
-// keeps a best score of their own in the per-user data folder
-// (~/.local/share/totepon/Data/score.dat, or under $XDG_DATA_HOME).
+// The layout decides. An installed copy has no Sound/ beside its executable
+// but an installed data folder (share/totepon/Sound, found relative to the
+// executable): it plays the clips from there, and each player keeps a best
+// score of their own in the per-user data folder
+// (~/.local/share/totepon/Data/score.dat, or under $XDG_DATA_HOME). Any other
+// copy is a portable one: its clips are beside the executable, in Sound/, and
+// its best score beside them, in Data/score.dat.
 #include <filesystem>
 
 namespace totepon {

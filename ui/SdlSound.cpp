@@ -26,12 +26,21 @@ SdlSound::SdlSound(const std::filesystem::path& soundFolder) {
   }
   open_ = true;
   Mix_AllocateChannels(1);
+  std::error_code error;
+  if (!std::filesystem::is_directory(soundFolder, error)) {
+    std::cerr << "totepon: no voice clips: the folder " << soundFolder.string() << " is missing\n";
+    return;
+  }
   for (std::string_view stem : kStems) {
     const std::filesystem::path file = soundFolder / (std::string(stem) + ".wav");
     // The path goes to SDL as UTF-8, whatever the folder is called.
     const std::u8string name = file.u8string();
     Mix_Chunk* chunk = Mix_LoadWAV(reinterpret_cast<const char*>(name.c_str()));
-    if (!chunk) std::cerr << "totepon: clip " << file.string() << " not loaded: " << Mix_GetError() << '\n';
+    if (!chunk && !std::filesystem::exists(file, error)) {
+      std::cerr << "totepon: clip " << file.string() << " is missing\n";
+    } else if (!chunk) {
+      std::cerr << "totepon: clip " << file.string() << " cannot be played: " << Mix_GetError() << '\n';
+    }
     clips_.emplace(stem, chunk);
   }
 }

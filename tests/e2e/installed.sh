@@ -27,7 +27,7 @@ score="$XDG_DATA_HOME/totepon/Data/score.dat"
 [ ! -e "$prefix/bin/Data" ] || fail "the installed game wrote beside its binary"
 [ "$(xdotool getwindowname "$window")" = "とてぽんのはたあげゲーム<ハイスコア:1>" ] || fail "title after the game"
 stop_app
-grep 'not loaded' "$E2E_TMP/app.log" && fail "the installed game did not find its clips"
+grep '^totepon:' "$E2E_TMP/app.log" && fail "the installed game did not find its clips"
 
 # A second start reads the per-user best score.
 SDL_AUDIODRIVER=dummy start_app

@@ -11,6 +11,7 @@ struct LayoutCase {
   const char* name;
   bool soundFolderBesideBinary;
   bool soundFileBesideBinary;  // a stray file named Sound is no clips folder
+  bool installedClips;         // share/totepon/Sound exists
   bool portable;
 };
 
@@ -22,6 +23,7 @@ TEST_P(GameFilesTest, TheLayoutDecidesWhereTheClipsAndTheBestScoreAre) {
   std::filesystem::create_directories(bin);
   if (GetParam().soundFolderBesideBinary) std::filesystem::create_directories(bin / "Sound");
   if (GetParam().soundFileBesideBinary) testing::WriteFile(bin / "Sound", "not a folder");
+  if (GetParam().installedClips) std::filesystem::create_directories(root / "usr/share/totepon/Sound");
   const auto user = root / "home/.local/share/totepon";
 
   const GameFiles files = LocateGameFiles(bin, "../share/totepon", user);
@@ -36,9 +38,11 @@ TEST_P(GameFilesTest, TheLayoutDecidesWhereTheClipsAndTheBestScoreAre) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, GameFilesTest,
-                         ::testing::Values(LayoutCase{"portable", true, false, true},
-                                           LayoutCase{"installed", false, false, false},
-                                           LayoutCase{"strayFileNamedSound", false, true, false}),
+                         ::testing::Values(LayoutCase{"portable", true, false, false, true},
+                                           LayoutCase{"installed", false, false, true, false},
+                                           LayoutCase{"portableBesideAnInstalledCopy", true, false, true, true},
+                                           LayoutCase{"portableWithItsClipsLost", false, false, false, true},
+                                           LayoutCase{"strayFileNamedSound", false, true, true, false}),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
 }  // namespace

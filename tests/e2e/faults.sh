@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The real game under faults at start-up: each case still opens the window
+# with the right title, says on stderr what it could not do, plays the intro
+# with its first order on time, exits with status 0 and writes nothing outside
+# its application folder.
+. "$(dirname "$0")/lib.sh"
+binary=$1
+here=$(cd "$(dirname "$0")" && pwd)
+a11y() { /usr/bin/python3 "$here/a11y.py" "$@"; }
+
+start_xvfb
+start_a11y_bus
+export HOME="$E2E_TMP/home" XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR"
+chmod 700 "$XDG_RUNTIME_DIR"
+no_japanese_fonts="$E2E_TMP/fonts.conf"
+cat >"$no_japanese_fonts" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$E2E_TMP/fontcache</cachedir></fontconfig>
+CONF
+
+# run_case NAME BEST_IN_TITLE STDERR_PATTERN SETUP...
+#   SETUP runs in the staged application folder; STDERR_PATTERN "" means no
+#   complaint at all is expected.
+run_case() {
+  local name=$1 best=$2 complaint=$3
+  shift 3
+  echo "--- $name"
+  rm -rf "$E2E_TMP/app folder"
+  stage_app "$binary" ' 5 \r\n'
+  (cd "$APP_DIR" && eval "$@")
+  find "$HOME" "$E2E_TMP/app folder" -path "$APP_DIR/Data" -prune -o -print | sort >"$E2E_TMP/before"
+
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
+  local window
+  window=$(wait_window 'とてぽん')
+  [ "$(xdotool getwindowname "$window")" = "とてぽんのはたあげゲーム<ハイスコア:$best>" ] ||
+    fail "$name: title '$(xdotool getwindowname "$window")'"
+  xdotool windowfocus --sync "$window"
+  xdotool key alt+g n
+  sleep 3.2
+  [ "$(a11y window | sed -n 2p)" = "とてぽんのはたあげゲーム" ] || fail "$name: the first order came early"
+  sleep 1.0
+  a11y window | sed -n 2p | grep -q '♪' || fail "$name: no order 4.2 s into the game: $(a11y window)"
+  screenshot "fault-$name"
+  xdotool key alt+g x
+  wait_exit
+  [ "$EXIT_STATUS" = 0 ] || fail "$name: exit status $EXIT_STATUS"
+
+  local said
+  said=$(grep '^totepon:' "$E2E_TMP/app.log" || true)
+  if [ -z "$complaint" ]; then
+    [ -z "$said" ] || fail "$name: unexpected complaint: $said"
+  else
+    echo "$said" | grep -q -- "$complaint" || fail "$name: stderr lacks '$complaint': $(cat "$E2E_TMP/app.log")"
+    echo "$said"
+  fi
+  find "$HOME" "$E2E_TMP/app folder" -path "$APP_DIR/Data" -prune -o -print | sort >"$E2E_TMP/after"
+  diff "$E2E_TMP/before" "$E2E_TMP/after" | grep -v -e "$HOME/.cache" -e "$HOME/.config" | grep '^[<>]' &&
+    fail "$name: files changed outside the Data folder"
+  return 0
+}
+
+SDL_AUDIODRIVER=dummy
+export SDL_AUDIODRIVER
+run_case normal 5 "" true
+run_case no-sound-folder 5 "no voice clips" 'rm -rf Sound'
+run_case one-clip-missing 5 "End002.wav is missing" 'rm Sound/End002.wav'
+run_case clip-not-a-wav 5 "WdoU.wav cannot be played" 'echo "not a wave file" > Sound/WdoU.wav'
+SDL_AUDIODRIVER=no-such-driver run_case no-audio-device 5 "no sound" true
+FONTCONFIG_FILE="$no_japanese_fonts" run_case no-japanese-font 5 "no Japanese gothic face" true
+run_case no-data-folder 0 "" 'rm -rf Data'
+run_case read-only-score-file 5 "" 'chmod 444 Data/score.dat'
+run_case score-file-is-a-folder 0 "" 'rm Data/score.dat && mkdir Data/score.dat'
+run_case score-file-of-10-MB 32767 "" 'head -c 10000000 < <(yes 7) > Data/score.dat'
+run_case score-file-with-nul-bytes 4 "" "printf ' 4\\0 2 \\r\\n' > Data/score.dat"
+echo "1 passed, 0 failed"
