@@ -25,7 +25,8 @@ class QtScheduler : public QObject, public Scheduler {
   void Hold() override;
   void Release() override;
 
-  bool Idle() const { return pending_.empty(); }
+  // Nothing pending and no timer running.
+  bool Idle() const { return pending_.empty() && !timer_.isActive(); }
 
  private:
   using Nanoseconds = std::int64_t;
