@@ -127,7 +127,9 @@ int main(int argc, char** argv) {
   // At rest: no game.
   const double cpuBefore = CpuSeconds();
   const Clock::time_point wallBefore = Clock::now();
-  RunUntil([] { return false; }, 3000);
+  QEventLoop rest;
+  QTimer::singleShot(3000, &rest, &QEventLoop::quit);
+  rest.exec();
   const double idleCpu = 100 * (CpuSeconds() - cpuBefore) / Seconds(Clock::now() - wallBefore);
 
   std::printf("%-28s %14s %14s\n", "", "clip at start", "silent");
