@@ -29,9 +29,8 @@ Game::Game(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Game
   separators(ui_->Mgame, "Mbar01");
   separators(ui_->Mhelp, "Mbar02");
 
-  for (std::size_t i = 0; i < pictures_.size(); ++i) {
-    pictures_[i] = QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(kPictureNames[i].data(), kPictureNames[i].size())));
-  }
+  // Screen starts with WdRd's picture; the others are decoded when first shown.
+  pictures_[static_cast<int>(Picture::WdRd)] = ui_->Screen->pixmap();
   timeberMinTwips_ = TimeberMaxWidth();
 }
 
@@ -45,7 +44,14 @@ void Game::SetTitleL(const std::string& text) { ui_->TitleL->setText(QString::fr
 
 void Game::SetMaruInt(const std::string& text) { ui_->MaruInt->setText(QString::fromStdString(text)); }
 
-void Game::ShowPicture(Picture picture) { ui_->Screen->setPixmap(pictures_[static_cast<int>(picture)]); }
+void Game::ShowPicture(Picture picture) {
+  QPixmap& stock = pictures_[static_cast<int>(picture)];
+  if (stock.isNull()) {
+    const std::string_view name = PictureName(picture);
+    stock = QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name.data(), name.size())));
+  }
+  ui_->Screen->setPixmap(stock);
+}
 
 double Game::TimeberMaxWidth() const { return ui_->TimeberMax->width() * kTwipsPerPixel; }
 

@@ -40,7 +40,7 @@ class Game : public QMainWindow, public GameWindow {
 
  private:
   std::unique_ptr<Ui::Game> ui_;
-  std::array<QPixmap, 5> pictures_;
+  std::array<QPixmap, 5> pictures_;  // the stock pictures, decoded when first needed
   double timeberMinTwips_;
 };
 

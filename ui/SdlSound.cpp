@@ -10,7 +10,14 @@ namespace {
 constexpr int kChannel = 0;
 }
 
-SdlSound::SdlSound(const std::filesystem::path& soundFolder) {
+SdlSound::SdlSound(const std::filesystem::path& soundFolder)
+    : opening_(std::async(std::launch::async, [this, soundFolder] { Open(soundFolder); })) {}
+
+void SdlSound::WaitUntilOpen() {
+  if (opening_.valid()) opening_.get();
+}
+
+void SdlSound::Open(const std::filesystem::path& soundFolder) {
   SDL_SetMainReady();
   // Qt runs the program: SDL must not take over SIGINT and SIGTERM, which it
   // would turn into events that nobody reads, leaving the game unkillable.
@@ -19,7 +26,7 @@ SdlSound::SdlSound(const std::filesystem::path& soundFolder) {
     std::cerr << "totepon: no sound: " << SDL_GetError() << '\n';
     return;
   }
-  if (Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 512) != 0) {
     std::cerr << "totepon: no sound: " << Mix_GetError() << '\n';
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;
@@ -46,6 +53,7 @@ SdlSound::SdlSound(const std::filesystem::path& soundFolder) {
 }
 
 SdlSound::~SdlSound() {
+  WaitUntilOpen();
   if (!open_) return;
   Mix_HaltChannel(-1);
   for (auto& [stem, chunk] : clips_) Mix_FreeChunk(chunk);
@@ -54,6 +62,7 @@ SdlSound::~SdlSound() {
 }
 
 void SdlSound::PlayClip(std::string_view stem) {
+  WaitUntilOpen();
   if (!open_) return;
   const auto clip = clips_.find(stem);
   if (clip == clips_.end() || !clip->second) {
@@ -65,6 +74,7 @@ void SdlSound::PlayClip(std::string_view stem) {
 }
 
 void SdlSound::StopClip() {
+  WaitUntilOpen();
   if (open_) Mix_HaltChannel(kChannel);
 }
 

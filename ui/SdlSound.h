@@ -1,9 +1,11 @@
 #pragma once
 // The voice, played with SDL_mixer on one channel: starting a clip halts the
 // one playing. SDL mixes on its own thread; starting a clip takes a few
-// microseconds and never waits for the audio device. All clips are loaded
-// once, at start-up.
+// microseconds and never waits for the audio device. The device is opened and
+// all clips are loaded once, at start-up, on a thread of their own, so the
+// window shows without waiting for them; the first clip waits if need be.
 #include <filesystem>
+#include <future>
 #include <map>
 #include <string>
 #include <string_view>
@@ -31,11 +33,15 @@ class SdlSound : public SoundPlayer {
   void PlayClip(std::string_view stem) override;
   void StopClip() override;
 
-  bool HasDevice() const { return open_; }
-
  private:
+  void Open(const std::filesystem::path& soundFolder);
+  void WaitUntilOpen();
+
+  // The voice is at 22050 Hz, mono: the clips need no converting, and their
+  // samples take little memory.
   bool open_ = false;
   std::map<std::string, Mix_Chunk*, std::less<>> clips_;
+  std::future<void> opening_;  // last: the other members exist before its thread starts
 };
 
 }  // namespace totepon

@@ -2,7 +2,8 @@
 
 Usage: audio_check.py RECORDING SOUND_FOLDER STEM [STEM ...]
 
-The recording is raw 16-bit little-endian stereo at 44100 Hz. It is cut into
+The recording is raw 16-bit little-endian mono at 22050 Hz, the format the
+game opens its audio device in. It is cut into
 bursts of sound separated by at least 250 ms of silence; there must be one
 burst per expected clip, in order, each as long as the voiced part of its
 clip, and the intro and game-over clips must start at their fixed distances.
@@ -11,6 +12,8 @@ import array
 import sys
 import wave
 
+RATE = 22050
+CHANNELS = 1
 WINDOW_MS = 10
 SILENCE_MS = 250
 LEVEL = 300  # RMS in 16-bit units that counts as sound
@@ -57,7 +60,7 @@ def main():
         samples.frombytes(raw.read())
     if sys.byteorder != "little":
         samples.byteswap()
-    heard = bursts(envelope(samples, 44100, 2))
+    heard = bursts(envelope(samples, RATE, CHANNELS))
     print("heard (start ms, length ms):", heard)
     if len(heard) != len(stems):
         sys.exit(f"FAIL: {len(heard)} bursts of sound for {len(stems)} clips")
