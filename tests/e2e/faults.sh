@@ -5,8 +5,6 @@
 # its application folder.
 . "$(dirname "$0")/lib.sh"
 binary=$1
-here=$(cd "$(dirname "$0")" && pwd)
-a11y() { /usr/bin/python3 "$here/a11y.py" "$@"; }
 
 start_xvfb
 start_a11y_bus

@@ -4,7 +4,6 @@
 # folder, not beside the binary.
 . "$(dirname "$0")/lib.sh"
 build=$1
-here=$(cd "$(dirname "$0")" && pwd)
 
 prefix="$E2E_TMP/prefix with spaces"
 cmake --install "$build" --prefix "$prefix" >/dev/null
@@ -18,7 +17,7 @@ APP_DIR="$prefix/bin"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
 window=$(wait_window 'とてぽん')
 [ "$(xdotool getwindowname "$window")" = "とてぽんのはたあげゲーム<ハイスコア:0>" ] || fail "title"
-/usr/bin/python3 "$here/play_game.py" "$window" 1 "$E2E_TMP/stems" || fail "the player script failed"
+/usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 1 "$E2E_TMP/stems" || fail "the player script failed"
 screenshot installed-after-game
 
 score="$XDG_DATA_HOME/totepon/Data/score.dat"

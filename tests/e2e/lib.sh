@@ -1,6 +1,7 @@
 # Helpers for driving the real totepon under Xvfb. Source this file.
 set -euo pipefail
 
+E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_TMP=$(mktemp -d /tmp/totepon-e2e.XXXXXX)
 XVFB_PID=""
 APP_PID=""
@@ -41,6 +42,9 @@ start_a11y_bus() {
   A11Y_PID=$!
   sleep 0.5
 }
+
+# Reads the game's windows through the accessibility bus (see a11y.py).
+a11y() { /usr/bin/python3 "$E2E_DIR/a11y.py" "$@"; }
 
 # Makes an application folder: the binary with Sound/ and Data/ beside it.
 # Usage: stage_app BINARY [SCORE_BYTES]   (SCORE_BYTES given to printf)

@@ -4,7 +4,6 @@
 # STORM_RUNS and STORM_ACTIONS make it longer (default: 3 runs of 12 actions).
 . "$(dirname "$0")/lib.sh"
 binary=$1
-here=$(cd "$(dirname "$0")" && pwd)
 runs=${STORM_RUNS:-3}
 actions=${STORM_ACTIONS:-12}
 
@@ -17,7 +16,7 @@ for run in $(seq "$runs"); do
   window=$(wait_window 'とてぽん')
   seed=$run$(date +%N | cut -c1-4)
   echo "seed $seed"
-  /usr/bin/python3 "$here/menu_storm.py" "$window" "$actions" "$seed" || fail "run $run (seed $seed)"
+  /usr/bin/python3 "$E2E_DIR/menu_storm.py" "$window" "$actions" "$seed" || fail "run $run (seed $seed)"
   wait_exit
   [ "$EXIT_STATUS" = 0 ] || fail "run $run: exit status $EXIT_STATUS"
   grep '^totepon:\|runtime error\|Sanitizer' "$E2E_TMP/app.log" && fail "run $run: the game complained"

@@ -5,8 +5,6 @@
 # Exit in a turn ends the program with status 0.
 . "$(dirname "$0")/lib.sh"
 binary=$1
-here=$(cd "$(dirname "$0")" && pwd)
-a11y() { /usr/bin/python3 "$here/a11y.py" "$@"; }
 
 start_xvfb
 start_a11y_bus
@@ -25,7 +23,7 @@ echo "$labels" | grep -qx 'とてぽんのはたあげゲームVer1.00' || fail 
 xdotool key Escape
 sleep 0.3
 xdotool search --onlyvisible --name 'バージョン情報' >/dev/null || fail "Escape closed Ver"
-/usr/bin/python3 "$here/close_window.py" "$ver"
+/usr/bin/python3 "$E2E_DIR/close_window.py" "$ver"
 sleep 0.5
 ! xdotool search --onlyvisible --name 'バージョン情報' >/dev/null || fail "Ver did not close"
 
@@ -37,7 +35,7 @@ screenshot instructions-dialog
 [ "$(xdotool getwindowgeometry "$hand" | grep Geometry)" = "  Geometry: 319x140" ] || fail "hand's size"
 expected=$'しろはたをあげる:Aキー\nしろはたをさげる:Zキー\nあかはたをあげる:Fキー\nあかはたをさげる:Cキー'
 [ "$(a11y labels '操作説明')" = "$expected" ] || fail "hand shows: $(a11y labels '操作説明')"
-/usr/bin/python3 "$here/close_window.py" "$hand"
+/usr/bin/python3 "$E2E_DIR/close_window.py" "$hand"
 sleep 0.5
 
 # A dialog opened during a turn holds it: the bar stands still until it closes.
@@ -54,7 +52,7 @@ screenshot turn-held-by-dialog
 bar_1=$(convert "$E2E_TMP/held-1.png" -crop 391x1+5+331 -format '%[fx:mean.r*w]' info:)
 bar_2=$(convert "$E2E_TMP/held-2.png" -crop 391x1+5+331 -format '%[fx:mean.r*w]' info:)
 [ "$bar_1" = "$bar_2" ] || fail "the bar moved while the dialog was open ($bar_1, $bar_2)"
-/usr/bin/python3 "$here/close_window.py" "$hand"
+/usr/bin/python3 "$E2E_DIR/close_window.py" "$hand"
 sleep 1
 import -window "$window" "$E2E_TMP/held-3.png"
 bar_3=$(convert "$E2E_TMP/held-3.png" -crop 391x1+5+331 -format '%[fx:mean.r*w]' info:)

@@ -5,7 +5,6 @@
 # what the game played.
 . "$(dirname "$0")/lib.sh"
 binary=$1
-here=$(cd "$(dirname "$0")" && pwd)
 
 start_xvfb
 start_a11y_bus
@@ -14,7 +13,7 @@ SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw" QT_LINUX_ACCESSIBILI
 window=$(wait_window 'とてぽん')
 screenshot before-game
 
-/usr/bin/python3 "$here/play_game.py" "$window" 2 "$E2E_TMP/stems" &
+/usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 2 "$E2E_TMP/stems" &
 player=$!
 sleep 5.5
 screenshot first-turn
@@ -27,6 +26,6 @@ title=$(xdotool getwindowname "$window")
 sleep 1.2  # End003 plays out
 stop_app
 
-/usr/bin/python3 "$here/audio_check.py" "$E2E_TMP/audio.raw" "$APP_DIR/Sound" $(cat "$E2E_TMP/stems") ||
+/usr/bin/python3 "$E2E_DIR/audio_check.py" "$E2E_TMP/audio.raw" "$APP_DIR/Sound" $(cat "$E2E_TMP/stems") ||
   fail "the recording"
 echo "1 passed, 0 failed"
