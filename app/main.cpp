@@ -27,11 +27,11 @@ int main(int argc, char* argv[]) {
 
   QGuiApplication::setDesktopFileName(QStringLiteral("io.github.totepon.Hataage"));
   const GameFiles files = LocateGameFiles();
+  SdlSound sound(files.soundFolder);  // opens while the window is built
   Game window;
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/totepon.ico")));
   KeyLatch keys;
   QtScheduler scheduler;
-  SdlSound sound(files.soundFolder);
   ClockRandom random;
   System system({window, keys, sound, scheduler, random}, files.scoreFile);
 
