@@ -66,6 +66,10 @@ TEST(ScoreFileTextTest, IsASpaceTheDigitsASpaceAndCrLf) {
   EXPECT_EQ(ScoreFileText(32767), " 32767 \r\n");
 }
 
+long EntriesIn(const std::filesystem::path& folder) {
+  return std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator());
+}
+
 TEST(SaveBestScoreTest, WritesExactlyTheFileTextAndReadsBack) {
   TempFolder folder;
   const auto file = folder / "Data/score.dat";
@@ -89,9 +93,7 @@ TEST(SaveBestScoreTest, ReplacesTheWholeOldFileAndLeavesNothingElse) {
   WriteFile(file, " 3 \r\n 99999 \r\nsome long trailing text that must go\r\n");
   ASSERT_TRUE(SaveBestScore(file, 12));
   EXPECT_EQ(ReadFile(file), " 12 \r\n");
-  int entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "Data")) ++entries;
-  EXPECT_EQ(entries, 1) << "no temporary file is left behind";
+  EXPECT_EQ(EntriesIn(folder / "Data"), 1) << "no temporary file is left behind";
 }
 
 TEST(SaveBestScoreTest, FailsWithoutHarmWhenTheFileCannotBeReplaced) {
@@ -100,9 +102,7 @@ TEST(SaveBestScoreTest, FailsWithoutHarmWhenTheFileCannotBeReplaced) {
   std::filesystem::create_directories(file / "inside");  // a non-empty folder where the file should be
   EXPECT_FALSE(SaveBestScore(file, 5));
   EXPECT_TRUE(std::filesystem::is_directory(file));
-  int entries = 0;
-  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder / "Data")) ++entries;
-  EXPECT_EQ(entries, 1) << "the temporary file is removed";
+  EXPECT_EQ(EntriesIn(folder / "Data"), 1) << "the temporary file is removed";
 }
 
 TEST(SaveBestScoreTest, LeavesAReadOnlyFileAlone) {
