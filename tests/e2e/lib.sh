@@ -14,6 +14,8 @@ cleanup() {
   rm -rf "$E2E_TMP"
 }
 trap cleanup EXIT
+# A command that fails under set -e says which it was.
+trap 'echo "FAIL: ${BASH_SOURCE[0]}:$LINENO: $BASH_COMMAND" >&2' ERR
 
 fail() {
   echo "FAIL: $*" >&2
