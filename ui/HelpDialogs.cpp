@@ -1,6 +1,5 @@
 #include "HelpDialogs.h"
 
-#include <QKeyEvent>
 
 #include "Scheduler.h"
 #include "ui_Hand.h"
@@ -8,12 +7,10 @@
 
 namespace totepon {
 
-HelpDialog::HelpDialog(QWidget* parent) : QDialog(parent) {
+HelpDialog::HelpDialog(QWidget* parent) : QWidget(parent) {
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
 }
-
-void HelpDialog::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
 Hand::Hand(QWidget* parent) : HelpDialog(parent), ui_(std::make_unique<Ui::Hand>()) {
   ui_->setupUi(this);
@@ -41,11 +38,11 @@ Ver::Ver(QWidget* parent) : HelpDialog(parent), ui_(std::make_unique<Ui::Ver>())
 
 Ver::~Ver() = default;
 
-void OpenHeld(QDialog* dialog, Scheduler& scheduler) {
+void OpenHeld(HelpDialog* dialog, Scheduler& scheduler) {
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setWindowModality(Qt::ApplicationModal);
   scheduler.Hold();
-  QObject::connect(dialog, &QDialog::finished, [&scheduler] { scheduler.Release(); });
+  QObject::connect(dialog, &QObject::destroyed, [&scheduler] { scheduler.Release(); });
   dialog->show();
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The two small windows of the Help menu: the key help `hand` and the
 // version window `Ver`. Each shows fixed text, cannot be resized, and is
-// closed only through its title bar (the window system's close command).
-#include <QDialog>
+// closed only through its title bar (the window system's close command): no
+// key closes it. They are plain dialog windows rather than QDialogs, which
+// would centre themselves: the window system places them, as any new window.
+#include <QWidget>
 #include <memory>
 
 namespace Ui {
@@ -14,13 +16,9 @@ namespace totepon {
 
 class Scheduler;
 
-class HelpDialog : public QDialog {
+class HelpDialog : public QWidget {
  public:
   explicit HelpDialog(QWidget* parent = nullptr);
-
- protected:
-  // No key closes the dialog: Escape is not the window system's close command.
-  void keyPressEvent(QKeyEvent* event) override;
 };
 
 class Hand : public HelpDialog {
@@ -44,6 +42,6 @@ class Ver : public HelpDialog {
 // Shows the dialog modal to the whole application, with no owner window, and
 // holds the game's time until it closes: a turn stands still meanwhile and
 // goes on with the passes it had left. The dialog deletes itself on closing.
-void OpenHeld(QDialog* dialog, Scheduler& scheduler);
+void OpenHeld(HelpDialog* dialog, Scheduler& scheduler);
 
 }  // namespace totepon

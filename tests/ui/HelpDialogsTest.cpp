@@ -63,10 +63,11 @@ TEST(VerTest, ShowsTheIconTheTitleWithItsVersionAndTheCredit) {
   }
 }
 
-TEST(HelpDialogTest, IsFixedInSizeWithOnlyACloseButton) {
+TEST(HelpDialogTest, IsADialogWindowFixedInSizeWithOnlyACloseButton) {
   Hand hand;
   Ver ver;
-  for (QDialog* dialog : std::initializer_list<QDialog*>{&hand, &ver}) {
+  for (QWidget* dialog : std::initializer_list<QWidget*>{&hand, &ver}) {
+    EXPECT_EQ(dialog->windowType(), Qt::Dialog);
     EXPECT_EQ(dialog->minimumSize(), dialog->maximumSize());
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -86,8 +87,9 @@ struct CountingScheduler : Scheduler {
 
 TEST(OpenHeldTest, HoldsTimeUntilTheWindowSystemClosesTheDialog) {
   CountingScheduler scheduler;
-  QPointer<QDialog> hand = new Hand;
-  OpenHeld(hand, scheduler);
+  auto* dialog = new Hand;
+  QPointer<QWidget> hand = dialog;
+  OpenHeld(dialog, scheduler);
   EXPECT_TRUE(hand->isVisible());
   EXPECT_TRUE(hand->isModal());
   EXPECT_EQ(scheduler.holds, 1);
@@ -98,10 +100,9 @@ TEST(OpenHeldTest, HoldsTimeUntilTheWindowSystemClosesTheDialog) {
   EXPECT_EQ(scheduler.releases, 0);
 
   hand->close();  // what the title bar's close button does
-  QApplication::processEvents();
-  EXPECT_EQ(scheduler.releases, 1);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(hand.isNull()) << "the dialog deletes itself";
+  EXPECT_EQ(scheduler.releases, 1);
 }
 
 }  // namespace
