@@ -114,15 +114,37 @@ TEST(SaveBestScoreTest, LeavesAReadOnlyFileAlone) {
   EXPECT_EQ(ReadFile(file), " 3 \r\n");
 }
 
+// Saves in a child process; as root, the child first becomes an ordinary
+// user, for whom a folder's permissions count. Gives whether the save worked.
+bool SaveAsAnOrdinaryUser(const std::filesystem::path& file, std::int16_t best) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+    ::_exit(SaveBestScore(file, best) ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(SaveBestScoreTest, FailsWithoutHarmInAFolderItCannotWrite) {
   TempFolder folder;
   const auto file = folder / "Data/score.dat";
   WriteFile(file, " 3 \r\n");
-  std::filesystem::permissions(folder / "Data", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-  if (::access((folder / "Data").c_str(), W_OK) == 0) GTEST_SKIP() << "running as root: every folder is writable";
-  EXPECT_FALSE(SaveBestScore(file, 12));
+  namespace fs = std::filesystem;
+  fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(folder / "Data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                       fs::perms::others_exec);
+  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
+                            fs::perms::others_write);
+  EXPECT_FALSE(SaveAsAnOrdinaryUser(file, 12));
   EXPECT_EQ(ReadFile(file), " 3 \r\n");
-  std::filesystem::permissions(folder / "Data", std::filesystem::perms::owner_all);
+  EXPECT_EQ(EntriesIn(folder / "Data"), 1);
+
+  // The same user can save once the folder lets them.
+  fs::permissions(folder / "Data", fs::perms::all);
+  EXPECT_TRUE(SaveAsAnOrdinaryUser(file, 12));
+  EXPECT_EQ(ReadFile(file), " 12 \r\n");
 }
 
 // A child process saves score after score; it is killed at a random moment,
