@@ -109,7 +109,7 @@ TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
   game.system.NewGame();
   game.clock.AdvanceTo(GameHarness::kIntro);
   for (int i = 0; i < c.turnsCleared; ++i) {
-    game.keys.Tap(i % 2 ? Key::A : Key::A);
+    game.keys.Tap(Key::A);
     game.clock.AdvanceBy(1 + 500);
   }
   game.keys.Tap(Key::Z);

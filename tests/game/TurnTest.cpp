@@ -232,7 +232,6 @@ TEST_F(TurnTest, ALongGameKeepsItsMemoryAndStackFlat) {
   AutoPlayer player(game);
   const char* lowest = nullptr;
   const char* highest = nullptr;
-  game.window.onTitle = nullptr;
   auto measure = [&] {
     const char here = 0;
     if (!lowest || &here < lowest) lowest = &here;
