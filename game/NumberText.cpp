@@ -1,5 +1,6 @@
 #include "NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -58,6 +59,29 @@ bool TakeDigits(Cursor& in, std::string& out) {
   return out.size() > before;
 }
 
+// The power of ten of the first non-zero digit of a number written as
+// [-]digits[.digits][e[+-]digits], with at least one non-zero digit: 0 for
+// "5.2", 2 for "123", -3 for "0.001", 1 for "1000e-2". The exponent is read
+// with saturation, so any run of its digits is safe.
+long long DecimalMagnitude(std::string_view number) {
+  const std::size_t e = std::min(number.find('e'), number.size());
+  const std::string_view mantissa = number.substr(0, e);
+  const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const std::size_t lead = mantissa.find_first_of("123456789");
+  if (lead == std::string_view::npos) return std::numeric_limits<long long>::min();  // zero: as small as can be
+  long long magnitude = lead < point ? static_cast<long long>(point - lead) - 1
+                                     : -static_cast<long long>(lead - point);
+
+  constexpr long long kLimit = 1'000'000'000'000;  // far beyond any double, far inside long long
+  long long exponent = 0;
+  bool negative = false;
+  for (char c : number.substr(std::min(e + 1, number.size()))) {
+    if (c == '-') negative = true;
+    if (IsDigit(c)) exponent = std::min(exponent * 10 + (c - '0'), kLimit);
+  }
+  return magnitude + (negative ? -exponent : exponent);
+}
+
 double ReadDecimal(Cursor& in) {
   std::string number;  // the accepted characters, blanks left out
   if (in.Peek() == '+' || in.Peek() == '-') {
@@ -83,14 +107,12 @@ double ReadDecimal(Cursor& in) {
   double value = 0;
   const char* first = number.data();
   const auto [end, error] = std::from_chars(first, first + number.size(), value);
-  if (error == std::errc::result_out_of_range) {
-    // Too large or too small for a double: only the side matters here.
-    const bool tiny = number.find("e-") != std::string::npos;
-    const bool negative = number.front() == '-';
-    if (tiny) return 0;
-    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  }
-  return value;
+  if (error != std::errc::result_out_of_range) return value;
+  // Too large or too small for a double: the side is told by where the first
+  // significant digit stands, so "0.000…1" is tiny and "1000…0E-1" is huge.
+  if (DecimalMagnitude(number) < 0) return 0;
+  const bool negative = number.front() == '-';
+  return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
 }  // namespace

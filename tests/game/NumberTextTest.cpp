@@ -44,11 +44,39 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"\x82\xa0", 0}, ReadCase{"--1", 0}),
     [](const testing::TestParamInfo<ReadCase>& info) { return "case" + std::to_string(info.index); });
 
-TEST(ReadNumberTest, NumbersTooLargeForADoubleBecomeInfinite) {
-  EXPECT_EQ(ReadNumber("1e999"), std::numeric_limits<double>::infinity());
-  EXPECT_EQ(ReadNumber("-1e999"), -std::numeric_limits<double>::infinity());
-  EXPECT_EQ(ReadNumber("1e-999"), 0);
+// Beyond a double's range the side is decided by the number's decimal
+// magnitude (where its first significant digit stands, plus the exponent),
+// whatever the exponent's sign.
+struct RangeCase {
+  std::string text;
+  double value;
+};
+
+class OutOfRangeTest : public testing::TestWithParam<RangeCase> {};
+
+TEST_P(OutOfRangeTest, TooSmallReadsAsZeroAndTooLargeAsInfinityOfItsSign) {
+  EXPECT_EQ(ReadNumber(GetParam().text), GetParam().value) << "text: \"" << GetParam().text << '"';
 }
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+const std::string k400Zeros(400, '0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OutOfRangeTest,
+    testing::Values(RangeCase{"1e999", kInf}, RangeCase{"-1e999", -kInf}, RangeCase{"1e-999", 0},
+                    RangeCase{"-1e-999", 0},
+                    // Tiny without a negative exponent.
+                    RangeCase{"0." + k400Zeros + "1", 0}, RangeCase{"-0." + k400Zeros + "1", 0},
+                    RangeCase{"0." + k400Zeros + "1e5", 0},
+                    // Huge with a small negative exponent.
+                    RangeCase{"1" + k400Zeros + "E-1", kInf}, RangeCase{std::string(400, '9') + "D-2", kInf},
+                    RangeCase{"-1" + k400Zeros + "e-1", -kInf},
+                    // Exponents too long for any integer type.
+                    RangeCase{"1e" + std::string(30, '9'), kInf}, RangeCase{"-1e" + std::string(30, '9'), -kInf},
+                    RangeCase{"1e-" + std::string(30, '9'), 0}, RangeCase{"0e" + std::string(30, '9'), 0},
+                    // Digits and exponent that cancel out stay in range.
+                    RangeCase{"1" + k400Zeros + "e-400", 1}, RangeCase{"0." + k400Zeros + "5e401", 5}),
+    [](const testing::TestParamInfo<RangeCase>& info) { return "case" + std::to_string(info.index); });
 
 TEST(ReadNumberTest, AVeryLongRunOfDigitsStillGivesAValue) {
   EXPECT_EQ(ReadNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());

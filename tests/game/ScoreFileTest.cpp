@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FileCase{"\r\n 44 \r\n", 0},         // empty first line
                       FileCase{"99999\r\n", 32767},        // beyond 16 bits: clamped
                       FileCase{"-99999\r\n", -32768},
+                      FileCase{"0." + std::string(400, '0') + "1 \r\n", 0},  // too small for a double
+                      FileCase{std::string(400, '9') + "D-2 \r\n", 32767},   // too large for one
                       FileCase{std::string("4\0" "2", 3), 4}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return "case" + std::to_string(info.index); });
 
