@@ -41,13 +41,35 @@ void Complain(const fs::path& file, const std::string& what) {
 }
 
 #if !defined(_WIN32)
+// Creates a new file beside target, open for writing, with the permissions
+// of the file it will replace (or, for a first save, those the umask allows).
+// Gives the descriptor and fills in name, or gives -1 with errno set.
+int CreateTemporary(const fs::path& target, std::string& name) {
+  struct stat old {};
+  const bool replacing = ::stat(target.c_str(), &old) == 0;
+  const std::string stem = (target.parent_path() / ("." + target.filename().string() + ".")).string();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = stem + std::to_string(::getpid()) + "-" + std::to_string(attempt);
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EEXIST) continue;  // left by a save that was killed
+    if (fd >= 0 && replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+      const int saved = errno;
+      ::close(fd);
+      ::unlink(name.c_str());
+      errno = saved;
+      return -1;
+    }
+    return fd;
+  }
+  return -1;
+}
+
 // Writes text to a fresh file beside target and flushes it to the disk.
 // Gives the temporary file's path, or an empty path with errno set.
 fs::path WriteTemporary(const fs::path& target, const std::string& text) {
-  std::string name = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-  const int fd = ::mkstemp(name.data());
+  std::string name;
+  const int fd = CreateTemporary(target, name);
   if (fd < 0) return {};
-  ::fchmod(fd, 0644);
   bool ok = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   ok = ::fsync(fd) == 0 && ok;
   const int saved = errno;

@@ -18,7 +18,8 @@ std::string ScoreFileText(std::int16_t best);
 // Replaces the file with the given best score. The Data folder is created
 // when missing, and the new text is written to a temporary file beside the
 // old one and renamed over it, so the file always holds either the old or
-// the new score. A file marked read-only is left alone. On failure one line
+// the new score. The file keeps its permissions (a first save gets those the
+// umask allows). A file marked read-only is left alone. On failure one line
 // goes to stderr and false comes back.
 bool SaveBestScore(const std::filesystem::path& file, std::int16_t best);
 

@@ -1,6 +1,7 @@
 #include "ScoreFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -115,6 +116,44 @@ TEST(SaveBestScoreTest, LeavesAReadOnlyFileAlone) {
   EXPECT_FALSE(SaveBestScore(file, 12));
   EXPECT_EQ(ReadFile(file), " 3 \r\n");
 }
+
+// The save's permissions against a umask: a replaced file keeps its own bits,
+// a new one gets what the umask allows.
+struct ModeCase {
+  const char* name;
+  int oldMode;  // -1: there is no file yet
+  mode_t umask;
+  int savedMode;
+};
+
+class SavePermissionsTest : public ::testing::TestWithParam<ModeCase> {};
+
+TEST_P(SavePermissionsTest, KeepsTheOldFilesBitsOrFollowsTheUmask) {
+  TempFolder folder;
+  const auto file = folder / "Data/score.dat";
+  if (GetParam().oldMode >= 0) {
+    WriteFile(file, " 3 \r\n");
+    ASSERT_EQ(::chmod(file.c_str(), GetParam().oldMode), 0);
+  }
+  const mode_t before = ::umask(GetParam().umask);
+  const bool saved = SaveBestScore(file, 12);
+  ::umask(before);
+  ASSERT_TRUE(saved);
+  struct stat status {};
+  ASSERT_EQ(::stat(file.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, static_cast<mode_t>(GetParam().savedMode));
+  EXPECT_EQ(ReadFile(file), " 12 \r\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SavePermissionsTest,
+                         ::testing::Values(ModeCase{"privateFileStaysPrivate", 0600, 022, 0600},
+                                           ModeCase{"privateFileStaysPrivateWithAnOpenUmask", 0600, 0, 0600},
+                                           ModeCase{"groupWritableFileStaysSo", 0664, 022, 0664},
+                                           ModeCase{"groupReadableFileStaysSo", 0640, 077, 0640},
+                                           ModeCase{"newFileFollowsACommonUmask", -1, 022, 0644},
+                                           ModeCase{"newFileFollowsAStrictUmask", -1, 077, 0600},
+                                           ModeCase{"newFileFollowsAGroupUmask", -1, 002, 0664}),
+                         [](const ::testing::TestParamInfo<ModeCase>& info) { return info.param.name; });
 
 // Saves in a child process; as root, the child first becomes an ordinary
 // user, for whom a folder's permissions count. Gives whether the save worked.
