@@ -14,7 +14,7 @@ namespace totepon {
 System::System(Ports ports, std::filesystem::path scoreFile)
     : ports_(ports), scoreFile_(std::move(scoreFile)) {}
 
-System::~System() { StopGame(); }
+System::~System() { Abandon(); }
 
 void System::Main() {
   HiScore = ReadBestScore(scoreFile_);
@@ -29,6 +29,11 @@ void System::NewGame() {
 }
 
 void System::StopGame() {
+  if (GameRunning() && finished_) RecordScore();
+  Abandon();
+}
+
+void System::Abandon() {
   if (!GameRunning()) return;
   ports_.scheduler.CancelAll();
   game_.reset();
@@ -41,6 +46,7 @@ void System::ShowScore() { ports_.window.SetMaruInt(std::to_string(MaruCount)); 
 
 // The new-game intro, then the turns.
 Task<> System::PlayGame() {
+  finished_ = false;
   MaruCount = -1;
   TimeLimit = kStartTimeLimit;
   FlagState = kBothDown;
@@ -64,6 +70,7 @@ Task<> System::PlayTurns() {
     co_await TurnClear();
     ShowFlags();
   }
+  finished_ = true;
   co_await GameOver();
 }
 
@@ -130,11 +137,16 @@ Task<> System::GameOver() {
   window.SetTitleL("とてぽんのはたあげゲーム");
   window.ShowPicture(Picture::WdRd);
   window.SetTimeberMinWidth(window.TimeberMaxWidth());
-  if (MaruCount > HiScore) {
-    HiScore = MaruCount;
-    window.SetTitle(BestScoreTitle(HiScore));
-    SaveBestScore(scoreFile_, HiScore);
-  }
+  RecordScore();
+}
+
+// A finished game that beat the best score makes its score the best: in the
+// title, then in the score file. Equalling the best is not enough.
+void System::RecordScore() {
+  if (MaruCount <= HiScore) return;
+  HiScore = MaruCount;
+  ports_.window.SetTitle(BestScoreTitle(HiScore));
+  SaveBestScore(scoreFile_, HiScore);
 }
 
 }  // namespace totepon

@@ -34,10 +34,12 @@ class System {
 
   // Start-up: reads the best score, shows the window and titles it.
   void Main();
-  // The New game command: a running game is abandoned, then a fresh one starts.
+  // The New game command: the running game is stopped, then a fresh one starts.
   void NewGame();
-  // Abandons the running game at once: no more steps, the voice cut, the
-  // score not recorded. Nothing happens when no game runs.
+  // Stops the running game at once: no more steps, the voice cut. A game
+  // already lost (in its game-over messages) is finished, so its score is
+  // recorded first when it beats the best; a game stopped earlier records
+  // nothing. Nothing happens when no game runs.
   void StopGame();
   bool GameRunning() const;
 
@@ -68,6 +70,8 @@ class System {
   Task<> TurnClear();
   void ShowFlags();
   Task<> GameOver();
+  void RecordScore();
+  void Abandon();
 
   Pause Wait(int ms) { return Pause{ports_.scheduler, ms}; }
   void ShowScore();
@@ -75,6 +79,7 @@ class System {
   Ports ports_;
   std::filesystem::path scoreFile_;
   std::optional<Task<>> game_;
+  bool finished_ = false;  // the running game's last turn is over: its score is final
 };
 
 }  // namespace totepon

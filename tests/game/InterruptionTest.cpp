@@ -2,6 +2,8 @@
 // New game abandons it for a fresh one, whatever the moment.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "GameFakes.h"
 #include "TempFolder.h"
 
@@ -72,25 +74,20 @@ TEST_F(InterruptionTest, AHoldDuringGameOverDelaysTheRestByItsLength) {
                                        {late + 8000, "bar full"}}));
 }
 
-// New game at a moment of a running game, reached by a few steps from the
-// start of a game that answers its first order (order 1) with A at the pass
-// `answerAt` and loses its second (order 1 again) with Z.
-struct Moment {
-  const char* name;
-  std::int64_t at;  // ms after the first game started
-};
+// A scripted game: it answers its first order (order 1) with A at its 100th
+// pass, so it scores 1, and loses its second (order 1 again) with Z at the
+// 200th pass, which ends the game at kLost.
+struct ScriptedGame {
+  static constexpr std::int64_t kLost = GameHarness::kIntro + 100 + 500 + 200;
 
-class NewGameMidGameTest : public InterruptionTest, public ::testing::WithParamInterface<Moment> {
- protected:
-  // Plays the scripted game up to `until` ms.
-  static void PlayScriptedGame(GameHarness& game, std::int64_t until) {
+  // Starts the game and plays it up to `until` ms.
+  static void PlayUntil(GameHarness& game, std::int64_t until) {
     game.random.Draw(1);
     game.random.Draw(1);
     game.random.Draw(1);
     game.system.NewGame();
     const std::int64_t start = game.clock.Now();
-    const std::pair<std::int64_t, Key> taps[] = {{GameHarness::kIntro + 99, Key::A},
-                                                {GameHarness::kIntro + 100 + 500 + 199, Key::Z}};
+    const std::pair<std::int64_t, Key> taps[] = {{GameHarness::kIntro + 99, Key::A}, {kLost - 1, Key::Z}};
     for (const auto& [at, key] : taps) {
       if (start + at >= until) break;
       game.clock.AdvanceTo(start + at);
@@ -98,6 +95,18 @@ class NewGameMidGameTest : public InterruptionTest, public ::testing::WithParamI
     }
     game.clock.AdvanceTo(until);
   }
+};
+
+// New game at a moment of a running game.
+struct Moment {
+  const char* name;
+  std::int64_t at;  // ms after the first game started
+  friend void PrintTo(const Moment& m, std::ostream* out) { *out << m.name; }
+};
+
+class NewGameMidGameTest : public InterruptionTest, public ::testing::WithParamInterface<Moment> {
+ protected:
+  static void PlayScriptedGame(GameHarness& game, std::int64_t until) { ScriptedGame::PlayUntil(game, until); }
 
   // The events of a game started at `start`, with times made relative to it.
   static std::vector<Event> Relative(const std::vector<Event>& events, std::int64_t start) {
@@ -136,12 +145,14 @@ TEST_P(NewGameMidGameTest, StartsAFreshGameAndTheOldOneNeverEnds) {
   }
   game.clock.AdvanceTo(restart + 30000);
 
+  // A first game that had lost its last turn is finished: its score 1 is
+  // the best before the second game starts, which then only equals it.
+  const bool finished = restart >= ScriptedGame::kLost;
   std::vector<Event> expected = fresh.log.events();
+  if (finished) std::erase_if(expected, [](const Event& e) { return e.what.starts_with("title"); });
   if (wasRunning) expected.insert(expected.begin(), Event{0, "clip stopped"});
-  // A first game that ran to its end has already made 1 the best score,
-  // which the second game then only equals.
-  if (bestBefore == 1) std::erase_if(expected, [](const Event& e) { return e.what.starts_with("title"); });
-  EXPECT_EQ(bestBefore == 1, !wasRunning && restart > GameHarness::kIntro) << "only a finished game saved";
+  if (wasRunning && finished) expected.insert(expected.begin(), Event{0, "title とてぽんのはたあげゲーム<ハイスコア:1>"});
+  EXPECT_EQ(bestBefore == 1, !wasRunning && finished) << "only a game that ran to its end saved by itself";
   EXPECT_EQ(Relative(game.log.events(), restart), expected);
   EXPECT_EQ(game.system.HiScore, 1);
   EXPECT_EQ(game.clock.Pending(), 0u) << "nothing of either game is left";
@@ -159,20 +170,85 @@ INSTANTIATE_TEST_SUITE_P(Moments, NewGameMidGameTest,
                                            Moment{"afterGameOver", GameHarness::kIntro + 800 + 9000}),
                          [](const ::testing::TestParamInfo<Moment>& info) { return info.param.name; });
 
-TEST_F(InterruptionTest, AnAbandonedGameNeverSavesItsScore) {
-  game.random.Draw(1);
-  game.random.Draw(1);
-  game.system.NewGame();
-  game.clock.AdvanceTo(GameHarness::kIntro);
-  game.keys.Tap(Key::A);  // clears turn 1: the score would be 1 > 0
-  game.clock.AdvanceBy(1 + 500);
-  game.keys.Tap(Key::Z);  // loses turn 2
-  game.clock.AdvanceBy(1 + 7000);  // inside the game-over sequence
-  game.system.StopGame();
+// Exit, the close button (both stop the game) or New game at a moment of the
+// scripted game, whose score 1 beats the best score 0: a game stopped during
+// its game-over messages has lost its last turn and is recorded; one stopped
+// earlier is not.
+enum class Command { StopGame, NewGame };
+
+struct Stop {
+  const char* name;
+  Command command;
+  std::int64_t at;     // ms after the game started
+  const char* shown;   // the TitleL text at that moment, "" for none yet
+  bool records;
+  friend void PrintTo(const Stop& s, std::ostream* out) { *out << s.name; }
+};
+
+class StopMidGameTest : public InterruptionTest, public ::testing::WithParamInterface<Stop> {};
+
+TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
+  const Stop& stop = GetParam();
+  ScriptedGame::PlayUntil(game, stop.at);
+  ASSERT_TRUE(game.system.GameRunning());
+  ASSERT_EQ(game.window.titleL, stop.shown);
+  game.log.Clear();
+
+  if (stop.command == Command::StopGame) {
+    game.system.StopGame();
+    EXPECT_FALSE(game.system.GameRunning());
+  } else {
+    game.system.NewGame();
+    EXPECT_EQ(game.system.MaruCount, -1) << "a fresh game started";
+  }
+
+  const auto file = folder / "Data/score.dat";
+  const std::vector<Event> recorded = {{stop.at, "title とてぽんのはたあげゲーム<ハイスコア:1>"}, {stop.at, "clip stopped"}};
+  const std::vector<Event> abandoned = {{stop.at, "clip stopped"}};
+  std::vector<Event> seen = game.log.events();
+  seen.resize(std::min<std::size_t>(seen.size(), stop.records ? 2 : 1));
+  EXPECT_EQ(seen, stop.records ? recorded : abandoned) << "the title changes before the voice is cut";
+  EXPECT_EQ(game.system.HiScore, stop.records ? 1 : 0);
+  EXPECT_EQ(std::filesystem::exists(file), stop.records);
+  if (stop.records) EXPECT_EQ(testing::ReadFile(file), " 1 \r\n");
+
+  // Nothing more is recorded afterwards, whatever else happens.
+  if (stop.command == Command::NewGame) game.system.StopGame();
   game.clock.AdvanceBy(60000);
-  EXPECT_FALSE(std::filesystem::exists(folder / "Data/score.dat"));
-  EXPECT_EQ(game.system.HiScore, 0);
-  EXPECT_EQ(game.log.events().back().what, "clip stopped");
+  EXPECT_EQ(game.system.HiScore, stop.records ? 1 : 0);
+  EXPECT_EQ(std::ranges::count_if(game.log.events(), [](const Event& e) { return e.what.starts_with("title"); }),
+            stop.records ? 1 : 0);
+}
+
+constexpr std::int64_t kLost = ScriptedGame::kLost;
+constexpr Stop kStops[] = {
+    {"exitInTheIntro", Command::StopGame, 1000, "", false},
+    {"exitWhilePollingTheLastTurn", Command::StopGame, kLost - 100, "「しろ」あげて♪", false},
+    {"exitAtTheFirstGameOverLine", Command::StopGame, kLost + 500, "………", true},
+    {"exitAtTheFailureLine", Command::StopGame, kLost + 2000, "…しっぱいしちゃった……", true},
+    {"exitAtTheButLine", Command::StopGame, kLost + 4500, "でも…", true},
+    {"exitAtThePlayAgainLine", Command::StopGame, kLost + 6000, "またあそんでね♪", true},
+    {"exitAtTheLastMomentOfGameOver", Command::StopGame, kLost + 7999, "またあそんでね♪", true},
+    {"newGameInTheIntro", Command::NewGame, 1000, "", false},
+    {"newGameWhilePollingTheLastTurn", Command::NewGame, kLost - 100, "「しろ」あげて♪", false},
+    {"newGameAtTheFirstGameOverLine", Command::NewGame, kLost + 500, "………", true},
+    {"newGameAtTheFailureLine", Command::NewGame, kLost + 2000, "…しっぱいしちゃった……", true},
+    {"newGameAtTheButLine", Command::NewGame, kLost + 4500, "でも…", true},
+    {"newGameAtThePlayAgainLine", Command::NewGame, kLost + 6000, "またあそんでね♪", true},
+    {"newGameAtTheLastMomentOfGameOver", Command::NewGame, kLost + 7999, "またあそんでね♪", true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Moments, StopMidGameTest, ::testing::ValuesIn(kStops),
+                         [](const ::testing::TestParamInfo<Stop>& info) { return info.param.name; });
+
+TEST_F(InterruptionTest, AStoppedGameThatOnlyEqualsTheBestRecordsNothing) {
+  testing::WriteFile(folder / "Data/score.dat", " 1 \r\n");
+  game.system.Main();
+  ScriptedGame::PlayUntil(game, ScriptedGame::kLost + 4500);
+  game.log.Clear();
+  game.system.StopGame();
+  EXPECT_EQ(game.log.events(), (std::vector<Event>{{ScriptedGame::kLost + 4500, "clip stopped"}}));
+  EXPECT_EQ(testing::ReadFile(folder / "Data/score.dat"), " 1 \r\n");
 }
 
 }  // namespace
