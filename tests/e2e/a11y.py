@@ -42,6 +42,33 @@ def read_window(frame):
     return {"title": frame.name, "TitleL": title_line, "MaruInt": score}
 
 
+def read_settled(frame, pause=0.05):
+    """The window once a step of the game has fully arrived. The game sets the
+    score and the order line in one step, but a screen reader receives them
+    as two signals, so a single read can pair a new score with the last
+    turn's order. Reads again until two reads `pause` seconds apart agree."""
+    shown = read_window(frame)
+    while True:
+        time.sleep(pause)
+        again = read_window(frame)
+        if again == shown:
+            return shown
+        shown = again
+
+
+def wait_for(frame, check, what, timeout):
+    """Waits until the window, read whole, passes check; gives what it shows.
+    Exits the test with what the window shows when it never does."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if check(read_window(frame)):
+            shown = read_settled(frame)
+            if check(shown):
+                return shown
+        time.sleep(0.05)
+    raise SystemExit(f"FAIL: waited {timeout} s for {what}; the window shows {read_window(frame)}")
+
+
 def frame_named(title, timeout=5.0):
     """The game's top-level window with this title (a dialog, say)."""
     deadline = time.monotonic() + timeout

@@ -76,6 +76,15 @@ wait_window() {
   echo "$id"
 }
 
+# Waits until window $1 carries the title $2.
+wait_title() {
+  for _ in $(seq 50); do
+    [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
+    sleep 0.1
+  done
+  fail "waited 5 s for the title '$2'; it is '$(xdotool getwindowname "$1")'"
+}
+
 # Waits for the game to end; sets EXIT_STATUS.
 wait_exit() {
   for _ in $(seq 100); do

@@ -1,54 +1,58 @@
-"""Plays real games of totepon as a player would: reads each order from the
+"""Plays a real game of totepon as a player would: reads each order from the
 window through AT-SPI, answers it with xdotool, and finally loses on purpose.
 
-Usage: play_game.py WINDOW_ID TURNS_TO_CLEAR STEMS_FILE
+Usage: play_game.py WINDOW_ID TURNS_TO_CLEAR STEMS_FILE [STOP MESSAGE]
 Prints one line per event and writes the voice clips the game should have
 played, one stem a line, to STEMS_FILE; exits non-zero on the first thing that
 is wrong. Each order is answered 1.2 s after it appears, when its clip has
 ended, so that the clips stand apart in a recording.
+
+With STOP (exit, close or new) and MESSAGE, the player does not wait for the
+game-over messages to end: once MESSAGE shows, it chooses Exit, presses the
+window's close button or chooses New game.
 """
+import os
 import subprocess
 import sys
 import time
 
-from a11y import game_frame, read_window
+from a11y import game_frame, wait_for
+from game_lines import AT_REST, GAME_OVER, ORDERS
 
-# caption: (answering key, a losing key, clip)
-ORDERS = {
-    "「しろ」あげて♪": ("a", "z", "WdoU"),
-    "「しろ」さげて♪": ("z", "a", "WdoD"),
-    "「しろ」あげないで♪": ("z", "a", "WdnU"),
-    "「しろ」さげないで♪": ("a", "z", "WdnD"),
-    "「あか」あげて♪": ("f", "z", "RdoU"),
-    "「あか」さげて♪": ("c", "z", "RdoD"),
-    "「あか」あげないで♪": ("c", "z", "RdnU"),
-    "「あか」さげないで♪": ("f", "z", "RdnD"),
-}
 ANSWER_AFTER = 1.2
 
 
-def key(window, name):
-    subprocess.run(["xdotool", "key", name], check=True)
+def key(*names):
+    subprocess.run(["xdotool", "key", *names], check=True)
 
 
-def wait_for(frame, check, what, timeout):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        shown = read_window(frame)
-        if check(shown):
-            return shown
-        time.sleep(0.05)
-    sys.exit(f"FAIL: waited {timeout} s for {what}; the window shows {read_window(frame)}")
+def game_menu(letter):
+    """Chooses a command of the Game menu by its access keys, giving the menu
+    half a second to open, as a person would."""
+    key("alt+g")
+    time.sleep(0.5)
+    key(letter)
+
+
+def stop(window, how):
+    if how == "exit":
+        game_menu("x")
+    elif how == "new":
+        game_menu("n")
+    elif how == "close":
+        close_window = os.path.join(os.path.dirname(__file__), "close_window.py")
+        subprocess.run([sys.executable, close_window, window], check=True)
+    else:
+        sys.exit(f"FAIL: no such way to stop: {how}")
 
 
 def main():
     window, turns, stems_file = sys.argv[1], int(sys.argv[2]), sys.argv[3]
+    stop_how, stop_during = (sys.argv[4], sys.argv[5]) if len(sys.argv) > 5 else (None, None)
     stems = ["S001", "S002"]
     frame = game_frame()
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    key(window, "alt+g")
-    time.sleep(0.3)
-    key(window, "n")
+    game_menu("n")
     started = time.monotonic()
     shown = wait_for(frame, lambda s: s["TitleL"] in ORDERS, "the first order", 6)
     print(f"first order after {time.monotonic() - started:.2f} s: {shown['TitleL']}", flush=True)
@@ -60,15 +64,20 @@ def main():
         stems.append(clip)
         time.sleep(ANSWER_AFTER)
         if turn <= turns:
-            key(window, answer)
+            key(answer)
             print(f"turn {turn}: {shown['TitleL']} answered with {answer.upper()}", flush=True)
         else:
-            key(window, losing)
+            key(losing)
             print(f"turn {turn}: {shown['TitleL']} lost with {losing.upper()}", flush=True)
 
-    wait_for(frame, lambda s: s["TitleL"] == "………", "the game-over line", 2)
+    wait_for(frame, lambda s: s["TitleL"] == GAME_OVER[0], "the game-over line", 2)
     print("game over", flush=True)
-    shown = wait_for(frame, lambda s: s["TitleL"] == "とてぽんのはたあげゲーム", "the end of the game-over sequence", 10)
+    if stop_how:
+        wait_for(frame, lambda s: s["TitleL"] == stop_during, stop_during, 8)
+        stop(window, stop_how)
+        print(f"{stop_how} during {stop_during}", flush=True)
+        return
+    shown = wait_for(frame, lambda s: s["TitleL"] == AT_REST, "the end of the game-over sequence", 10)
     print(f"at rest: {shown}", flush=True)
     if shown["MaruInt"] != str(turns):
         sys.exit(f"FAIL: the score label shows {shown['MaruInt']} after {turns} cleared turns")
