@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs every test: all tests on
-# the normal build, then the unit tests again built with AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# the normal build, then the unit and window tests again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
@@ -11,4 +11,4 @@ bash scripts/build.sh
 sanitized=${TOTEPON_BUILD:-build}-sanitize
 cmake -S . -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTOTEPON_SANITIZE=ON -DTOTEPON_BENCH=OFF
 cmake --build "$sanitized" -j "$(nproc)" --target game_tests ui_tests
-(cd "$sanitized" && ctest --output-on-failure -j "$(nproc)" -L unit)
+(cd "$sanitized" && ctest --output-on-failure -j "$(nproc)" -L 'unit|window')

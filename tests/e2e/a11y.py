@@ -94,5 +94,5 @@ if __name__ == "__main__":
     if sys.argv[1:2] == ["labels"]:
         print("\n".join(label_texts(frame_named(sys.argv[2]))))
     else:
-        shown = read_window(game_frame())
+        shown = read_settled(game_frame())
         print(f"{shown['title']}\n{shown['TitleL']}\n{shown['MaruInt']}")

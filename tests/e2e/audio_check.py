@@ -7,6 +7,14 @@ game opens its audio device in. It is cut into
 bursts of sound separated by at least 250 ms of silence; there must be one
 burst per expected clip, in order, each as long as the voiced part of its
 clip, and the intro and game-over clips must start at their fixed distances.
+
+Those distances are checked loosely (TIMING_SLACK_MS). The disk driver
+writes a buffer, then sleeps for the buffer's length: on a busy machine it
+oversleeps and writes less than real time, so gaps in the recording come
+out short; and a step of the game that runs late is followed by the next at
+its own due time, so a real gap can be short too. The exact times are
+proven in virtual time; this check catches a pause that is missing or
+doubled, or a clip out of place.
 """
 import array
 import sys
@@ -17,6 +25,7 @@ CHANNELS = 1
 WINDOW_MS = 10
 SILENCE_MS = 250
 LEVEL = 300  # RMS in 16-bit units that counts as sound
+TIMING_SLACK_MS = 200
 
 
 def envelope(samples, rate, channels):
@@ -72,10 +81,10 @@ def main():
     starts = {stem: start for (start, _), stem in zip(heard, stems)}
     for first, second, gap in (("S001", "S002", 1600), ("End001", "End002", 3000), ("End002", "End003", 1000)):
         measured = starts[second] - starts[first]
-        if abs(measured - gap) > 40:
+        if abs(measured - gap) > TIMING_SLACK_MS:
             sys.exit(f"FAIL: {second} started {measured} ms after {first}, not {gap}")
     intro_to_order = heard[2][0] - starts["S002"]
-    if abs(intro_to_order - 2000) > 40:
+    if abs(intro_to_order - 2000) > TIMING_SLACK_MS:
         sys.exit(f"FAIL: the first order started {intro_to_order} ms after S002, not 2000")
     print("the clips played in order, at their times")
 

@@ -18,6 +18,29 @@ cat >"$no_japanese_fonts" <<CONF
 <fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir><cachedir>$E2E_TMP/fontcache</cachedir></fontconfig>
 CONF
 
+# Lists every file and folder in the home folder and the application folder,
+# except what lives in Data/ and in the home's caches and settings, with each
+# file's size and modification time: two lists differ when a file outside
+# Data was made, removed or written.
+snapshot() {
+  find "$HOME" "$E2E_TMP/app folder" \( -path "$APP_DIR/Data" -o -path "$HOME/.cache" -o -path "$HOME/.config" \) \
+    -prune -o -type f -printf '%p %s %T@\n' -o -print | sort
+}
+
+# Prints the lines that differ between two snapshots.
+changes() { diff "$1" "$2" | grep '^[<>]' || true; }
+
+# The check must see a file written outside Data: write one, and see it.
+stage_app "$binary" ' 5 \r\n'
+snapshot >"$E2E_TMP/before"
+sleep 0.01
+printf x >>"$APP_DIR/Sound/S001.wav"
+snapshot >"$E2E_TMP/after"
+[ -n "$(changes "$E2E_TMP/before" "$E2E_TMP/after")" ] || fail "the check does not see a written clip"
+touch "$APP_DIR/Data/score.dat"
+snapshot >"$E2E_TMP/data"
+[ -z "$(changes "$E2E_TMP/after" "$E2E_TMP/data")" ] || fail "the check counts a change inside Data"
+
 # run_case NAME BEST_IN_TITLE STDERR_PATTERN SETUP...
 #   SETUP runs in the staged application folder; STDERR_PATTERN "" means no
 #   complaint at all is expected.
@@ -28,7 +51,7 @@ run_case() {
   rm -rf "$E2E_TMP/app folder"
   stage_app "$binary" ' 5 \r\n'
   (cd "$APP_DIR" && eval "$@")
-  find "$HOME" "$E2E_TMP/app folder" -path "$APP_DIR/Data" -prune -o -print | sort >"$E2E_TMP/before"
+  snapshot >"$E2E_TMP/before"
 
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
   local window
@@ -36,17 +59,19 @@ run_case() {
   [ "$(xdotool getwindowname "$window")" = "とてぽんのはたあげゲーム<ハイスコア:$best>" ] ||
     fail "$name: title '$(xdotool getwindowname "$window")'"
   xdotool windowfocus --sync "$window"
-  xdotool key alt+g n
-  sleep 3.0
-  [ "$(a11y window | sed -n 2p)" = "とてぽんのはたあげゲーム" ] || fail "$name: the first order came early"
-  local waited=0
-  until a11y window | sed -n 2p | grep -q '♪'; do
-    waited=$((waited + 1))
-    [ "$waited" -lt 30 ] || fail "$name: no order 6 s into the game: $(a11y window)"
-    sleep 0.1
-  done
+  local asked
+  xdotool key alt+g
+  sleep 0.5
+  asked=$(date +%s%N)
+  xdotool key n
+  # The intro lasts 3.7 s: the first order may come late on a busy machine,
+  # never early.
+  wait_line '♪' 15
+  local after_ms=$((($(date +%s%N) - asked) / 1000000))
+  [ "$after_ms" -ge 3650 ] || fail "$name: the first order came $after_ms ms after New game"
+  echo "first order after $after_ms ms"
   screenshot "fault-$name"
-  xdotool key alt+g x
+  menu_command g x
   wait_exit
   [ "$EXIT_STATUS" = 0 ] || fail "$name: exit status $EXIT_STATUS"
 
@@ -58,10 +83,10 @@ run_case() {
     echo "$said" | grep -q -- "$complaint" || fail "$name: stderr lacks '$complaint': $(cat "$E2E_TMP/app.log")"
     echo "$said"
   fi
-  find "$HOME" "$E2E_TMP/app folder" -path "$APP_DIR/Data" -prune -o -print | sort >"$E2E_TMP/after"
-  diff "$E2E_TMP/before" "$E2E_TMP/after" | grep -v -e "$HOME/.cache" -e "$HOME/.config" | grep '^[<>]' &&
-    fail "$name: files changed outside the Data folder"
-  return 0
+  snapshot >"$E2E_TMP/after"
+  local changed
+  changed=$(changes "$E2E_TMP/before" "$E2E_TMP/after")
+  [ -z "$changed" ] || fail "$name: files changed outside the Data folder: $changed"
 }
 
 SDL_AUDIODRIVER=dummy

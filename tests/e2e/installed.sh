@@ -20,11 +20,11 @@ window=$(wait_window 'とてぽん')
 /usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 1 "$E2E_TMP/stems" || fail "the player script failed"
 screenshot installed-after-game
 
+wait_title "$window" "とてぽんのはたあげゲーム<ハイスコア:1>"
 score="$XDG_DATA_HOME/totepon/Data/score.dat"
 [ -f "$score" ] || fail "no per-user score file at $score"
 [ "$(od -An -c "$score" | tr -s ' ')" = " 1 \r \n" ] || fail "score file: $(od -c "$score")"
 [ ! -e "$prefix/bin/Data" ] || fail "the installed game wrote beside its binary"
-[ "$(xdotool getwindowname "$window")" = "とてぽんのはたあげゲーム<ハイスコア:1>" ] || fail "title after the game"
 stop_app
 grep '^totepon:' "$E2E_TMP/app.log" && fail "the installed game did not find its clips"
 

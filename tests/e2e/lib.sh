@@ -1,5 +1,7 @@
 # Helpers for driving the real totepon under Xvfb. Source this file.
-set -euo pipefail
+# -E: the ERR trap below fires inside functions too, so a failure there
+# names its command.
+set -Eeuo pipefail
 
 E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_TMP=$(mktemp -d /tmp/totepon-e2e.XXXXXX)
@@ -65,7 +67,8 @@ start_app() {
   APP_PID=$!
 }
 
-# Waits for a window whose name matches $1 and prints its id.
+# Waits for a window whose name matches $1 and prints its id. A new window
+# then gets half a second before anything is sent to it, as a person gives it.
 wait_window() {
   local id=""
   for _ in $(seq 100); do
@@ -73,7 +76,37 @@ wait_window() {
     sleep 0.1
   done
   [ -n "$id" ] || fail "no window named '$1'"
+  sleep 0.5
   echo "$id"
+}
+
+# Waits until no window named $1 is visible any more.
+wait_gone() {
+  for _ in $(seq 100); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    sleep 0.05
+  done
+  fail "the window '$1' is still there"
+}
+
+# Chooses a menu command by its access keys, as real key strokes into the
+# focused window: menu_command g n is Alt+G, then N once the menu is open.
+# (Without a window manager nothing gives the focus back after a dialog
+# closes: focus the main window first.)
+menu_command() {
+  xdotool key "alt+$1"
+  sleep 0.5
+  xdotool key "$2"
+}
+
+# Waits until the order line, read through the accessibility bus, matches
+# the extended regular expression $1; gives up after $2 seconds (default 10).
+wait_line() {
+  local deadline=$((SECONDS + ${2:-10}))
+  until a11y window | sed -n 2p | grep -Eq -- "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "waited for the order line to match '$1'; the window shows: $(a11y window)"
+    sleep 0.05
+  done
 }
 
 # Waits until window $1 carries the title $2.

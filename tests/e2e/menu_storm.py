@@ -10,11 +10,8 @@ import subprocess
 import sys
 import time
 
-from a11y import frame_named, game_frame, read_window
-
-ORDERS = {"「しろ」あげて♪", "「しろ」さげて♪", "「しろ」あげないで♪", "「しろ」さげないで♪",
-          "「あか」あげて♪", "「あか」さげて♪", "「あか」あげないで♪", "「あか」さげないで♪"}
-LINES = ORDERS | {"とてぽんのはたあげゲーム", "………", "…しっぱいしちゃった……", "でも…", "またあそんでね♪"}
+from a11y import frame_named, game_frame, read_settled
+from game_lines import LINES
 
 
 def xdotool(*args):
@@ -41,8 +38,15 @@ def close_dialog(title):
     sys.exit(f"FAIL: the dialog {title} did not close")
 
 
+def menu_command(menu, letter):
+    """Alt and the menu's letter, then the command's letter once it is open."""
+    xdotool("key", f"alt+{menu}")
+    time.sleep(0.5)
+    xdotool("key", letter)
+
+
 def check(frame, what):
-    shown = read_window(frame)
+    shown = read_settled(frame)
     if shown["TitleL"] not in LINES:
         sys.exit(f"FAIL: after {what} the order line reads {shown['TitleL']!r}")
     if not shown["MaruInt"].isdigit():
@@ -60,18 +64,18 @@ def main():
     for step in range(actions):
         action = rng.choice(["new", "new", "version", "instructions", "keys", "wait"])
         if action == "new":
-            xdotool("key", "alt+g", "n")
+            menu_command("g", "n")
             time.sleep(0.3)
             shown = check(frame, "New game")
             if shown["MaruInt"] != "0":
                 sys.exit(f"FAIL: New game left the score at {shown['MaruInt']}")
         elif action in ("version", "instructions"):
             title = "バージョン情報" if action == "version" else "操作説明"
-            xdotool("key", "alt+h", "v" if action == "version" else "m")
+            menu_command("h", "v" if action == "version" else "m")
             frame_named(title)
-            before = read_window(frame)
+            before = read_settled(frame)
             time.sleep(rng.uniform(0.2, 1.5))
-            if read_window(frame) != before:
+            if read_settled(frame) != before:
                 sys.exit(f"FAIL: the game moved on behind the {title} dialog")
             close_dialog(title)
             xdotool("windowfocus", "--sync", window)
@@ -86,7 +90,7 @@ def main():
             check(frame, "a pause")
         print(f"{step}: {action}", flush=True)
     time.sleep(rng.uniform(0, 2))
-    xdotool("key", "alt+g", "x")
+    menu_command("g", "x")
 
 
 if __name__ == "__main__":

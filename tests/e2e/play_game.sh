@@ -20,12 +20,15 @@ screenshot first-turn
 wait "$player" || fail "the player script failed"
 screenshot after-game
 
-title=$(xdotool getwindowname "$window")
-[ "$title" = "とてぽんのはたあげゲーム<ハイスコア:2>" ] || fail "title is '$title'"
+wait_title "$window" "とてぽんのはたあげゲーム<ハイスコア:2>"
 [ "$(od -An -c "$APP_DIR/Data/score.dat" | tr -s ' ')" = " 2 \r \n" ] || fail "score file: $(od -c "$APP_DIR/Data/score.dat")"
-sleep 1.2  # End003 plays out
-stop_app
 
-/usr/bin/python3 "$E2E_DIR/audio_check.py" "$E2E_TMP/audio.raw" "$APP_DIR/Sound" $(cat "$E2E_TMP/stems") ||
-  fail "the recording"
+# The recording grows in real time: wait until End003 is in it whole.
+check_audio() { /usr/bin/python3 "$E2E_DIR/audio_check.py" "$E2E_TMP/audio.raw" "$APP_DIR/Sound" $(cat "$E2E_TMP/stems"); }
+for _ in $(seq 20); do
+  check_audio >/dev/null 2>&1 && break
+  sleep 0.5
+done
+stop_app
+check_audio || fail "the recording"
 echo "1 passed, 0 failed"

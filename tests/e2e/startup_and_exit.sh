@@ -10,12 +10,11 @@ start_app
 window=$(wait_window 'とてぽん')
 title=$(xdotool getwindowname "$window")
 [ "$title" = "とてぽんのはたあげゲーム<ハイスコア:12>" ] || fail "title is '$title'"
-sleep 0.3
 screenshot startup
 
 xdotool windowfocus --sync "$window"
 xdotool key alt+g
-sleep 0.3
+sleep 0.5
 screenshot game-menu
 xdotool key x
 wait_exit
