@@ -6,6 +6,28 @@
 namespace totepon {
 namespace {
 bool Active() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
+
+// The answer keys by their place on a US keyboard, as the platform numbers
+// the keys: xkb keycodes under X11 and Wayland (the kernel's code plus 8),
+// virtual-key codes on Windows, which already name the US letter.
+struct Place {
+  Key key;
+  quint32 code;
+};
+#if defined(Q_OS_WIN)
+constexpr Place kPlaces[] = {{Key::A, 'A'}, {Key::Z, 'Z'}, {Key::F, 'F'}, {Key::C, 'C'}};
+quint32 PlaceOf(const QKeyEvent& event) { return event.nativeVirtualKey(); }
+#else
+constexpr Place kPlaces[] = {{Key::A, 38}, {Key::Z, 52}, {Key::F, 41}, {Key::C, 54}};
+quint32 PlaceOf(const QKeyEvent& event) { return event.nativeScanCode(); }
+#endif
+
+// A letter of a script other than Latin: the active layout is not Latin.
+bool NonLatinLetter(int qtKey) {
+  if (qtKey <= 0 || qtKey > 0x10FFFF) return false;  // Qt's own key codes lie above Unicode
+  const auto code = static_cast<char32_t>(qtKey);
+  return QChar::isLetter(code) && QChar::script(code) != QChar::Script_Latin;
+}
 }  // namespace
 
 KeyLatch::KeyLatch(QObject* parent) : QObject(parent) {
@@ -17,11 +39,22 @@ KeyLatch::KeyLatch(QObject* parent) : QObject(parent) {
   });
 }
 
-KeyLatch::State* KeyLatch::StateOf(int qtKey) {
+KeyLatch::State* KeyLatch::StateOf(Key key) {
   for (std::size_t i = 0; i < kAnswerKeys.size(); ++i) {
-    if (static_cast<int>(kAnswerKeys[i]) == qtKey) return &keys_[i];  // Qt::Key_A is 'A', as the key codes are
+    if (kAnswerKeys[i] == key) return &keys_[i];
   }
   return nullptr;
+}
+
+KeyLatch::State* KeyLatch::StateOf(const QKeyEvent& event) {
+  if (NonLatinLetter(event.key())) {
+    for (const Place& place : kPlaces) {
+      if (place.code == PlaceOf(event)) return StateOf(place.key);
+    }
+    return nullptr;
+  }
+  // Qt::Key_A is 'A', as the virtual-key codes are.
+  return StateOf(static_cast<Key>(event.key()));
 }
 
 void KeyLatch::ReleaseAll() {
@@ -29,7 +62,7 @@ void KeyLatch::ReleaseAll() {
 }
 
 bool KeyLatch::Read(Key key) {
-  State& state = *StateOf(static_cast<int>(key));
+  State& state = *StateOf(key);
   const bool registered = Active() && (state.down || state.pressed);
   state.pressed = false;
   return registered;
@@ -39,7 +72,7 @@ bool KeyLatch::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
-    State* state = key->isAutoRepeat() ? nullptr : StateOf(key->key());
+    State* state = key->isAutoRepeat() ? nullptr : StateOf(*key);
     if (state && type == QEvent::KeyPress) {
       state->down = true;
       state->pressed = true;

@@ -2,8 +2,15 @@
 // The state of the answer keys, kept from the application's key events: for
 // each key whether it is down and whether it was pressed since it was last
 // read. Keys count only while one of the game's windows is active.
+//
+// An answer key is the key that gives the letter A, Z, F or C in a Latin
+// layout (so AZERTY's A, at QWERTY's Q, is A). Where the layout gives a
+// letter of another script (Russian, Greek…), it is the key at the place of
+// A, Z, F or C on a US keyboard, as virtual-key codes behave on Windows.
 #include <QObject>
 #include <array>
+
+class QKeyEvent;
 
 #include "KeyState.h"
 
@@ -27,7 +34,8 @@ class KeyLatch : public QObject, public KeyState {
     bool pressed = false;
   };
   void ReleaseAll();
-  State* StateOf(int qtKey);
+  State* StateOf(Key key);
+  State* StateOf(const QKeyEvent& event);
 
   std::array<State, 4> keys_{};  // A, Z, F, C
 };
