@@ -1,13 +1,26 @@
 #include "HelpDialogs.h"
 
+#include <QAccessibleWidget>
 
 #include "Scheduler.h"
 #include "ui_Hand.h"
 #include "ui_Ver.h"
 
 namespace totepon {
+namespace {
+
+// A screen reader announces the help windows as dialogs, as they are, though
+// they are plain windows.
+QAccessibleInterface* AccessibleHelpDialog(const QString&, QObject* object) {
+  auto* dialog = dynamic_cast<HelpDialog*>(object);
+  return dialog ? new QAccessibleWidget(dialog, QAccessible::Dialog) : nullptr;
+}
+
+}  // namespace
 
 HelpDialog::HelpDialog(QWidget* parent) : QWidget(parent) {
+  static const bool accessible = (QAccessible::installFactory(AccessibleHelpDialog), true);
+  Q_UNUSED(accessible);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                  Qt::WindowCloseButtonHint);
 }

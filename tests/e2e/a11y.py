@@ -89,10 +89,13 @@ def label_texts(frame):
 if __name__ == "__main__":
     # a11y.py window            -> the main window's title, order line and score
     # a11y.py labels TITLE      -> the labels of the window with that title, one a line
+    # a11y.py role TITLE        -> the role a screen reader gives that window
     import sys
 
     if sys.argv[1:2] == ["labels"]:
         print("\n".join(label_texts(frame_named(sys.argv[2]))))
+    elif sys.argv[1:2] == ["role"]:
+        print(frame_named(sys.argv[2]).getRoleName())
     else:
         shown = read_settled(game_frame())
         print(f"{shown['title']}\n{shown['TitleL']}\n{shown['MaruInt']}")

@@ -18,6 +18,7 @@ menu_command h v
 ver=$(wait_window 'バージョン情報')
 screenshot version-dialog
 [ "$(xdotool getwindowgeometry "$ver" | grep Geometry)" = "  Geometry: 312x49" ] || fail "Ver's size"
+[ "$(a11y role 'バージョン情報')" = dialog ] || fail "a screen reader meets Ver as a $(a11y role 'バージョン情報')"
 labels=$(a11y labels 'バージョン情報')
 echo "$labels" | grep -qx 'とてぽんのはたあげゲームVer1.00' || fail "Ver shows: $labels"
 xdotool windowfocus --sync "$ver"
@@ -35,6 +36,7 @@ screenshot instructions-dialog
 [ "$(xdotool getwindowgeometry "$hand" | grep Geometry)" = "  Geometry: 319x140" ] || fail "hand's size"
 expected=$'しろはたをあげる:Aキー\nしろはたをさげる:Zキー\nあかはたをあげる:Fキー\nあかはたをさげる:Cキー'
 [ "$(a11y labels '操作説明')" = "$expected" ] || fail "hand shows: $(a11y labels '操作説明')"
+[ "$(a11y role '操作説明')" = dialog ] || fail "a screen reader meets hand as a $(a11y role '操作説明')"
 /usr/bin/python3 "$E2E_DIR/close_window.py" "$hand"
 wait_gone '操作説明'
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontInfo>
@@ -73,6 +74,19 @@ TEST(HelpDialogTest, IsADialogWindowFixedInSizeWithOnlyACloseButton) {
     EXPECT_FALSE(dialog->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(dialog->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(dialog->findChild<QMenuBar*>(), nullptr);
+  }
+}
+
+TEST(HelpDialogTest, AScreenReaderMeetsItAsADialogNamedByItsTitle) {
+  Hand hand;
+  Ver ver;
+  for (QWidget* dialog : std::initializer_list<QWidget*>{&hand, &ver}) {
+    dialog->show();
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(dialog);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible->text(QAccessible::Name), dialog->windowTitle());
+    EXPECT_EQ(accessible->childCount(), dialog->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size());
   }
 }
 
