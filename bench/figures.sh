@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints every performance figure of the game in one run, on a private Xvfb:
 # the pass cadence and CPU share (bench_pass_cadence), then the time from exec
-# to the first paint and the peak memory of the real binary (startup.py).
+# to the first paint and the peak memory of the real binary (startup.py), and
+# the game at rest on a real PulseAudio server (idle_audio.sh).
 # Usage: bench/figures.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,3 +15,4 @@ echo "machine: $(nproc) cores, $(uname -r), Qt $(pkg-config --modversion Qt6Core
 "$build/bench/bench_pass_cadence" 2>/dev/null
 stage_app "$build/app/totepon" ' 0 \r\n'
 /usr/bin/python3 "$here/startup.py" "$APP_DIR/totepon" 6
+bash "$here/idle_audio.sh" "$build"

@@ -58,6 +58,8 @@ struct LowerWhite : totepon::RandomSource {
 struct Silent : totepon::SoundPlayer {
   void PlayClip(std::string_view) override {}
   void StopClip() override {}
+  void WakeUp() override {}
+  void Rest() override {}
 };
 
 double CpuSeconds() {

@@ -12,6 +12,12 @@ class SoundPlayer {
   virtual void PlayClip(std::string_view stem) = 0;
   // Cuts the clip playing, if any.
   virtual void StopClip() = 0;
+  // A game is starting: have the voice ready for its first clip, which comes
+  // 100 ms from now. A clip that falls due before the voice is ready is lost.
+  virtual void WakeUp() = 0;
+  // No clip comes until the next WakeUp: once the clip playing has ended the
+  // sound system may rest (no stream runs on the sound server meanwhile).
+  virtual void Rest() = 0;
 };
 
 }  // namespace totepon

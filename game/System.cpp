@@ -38,6 +38,7 @@ void System::Abandon() {
   ports_.scheduler.CancelAll();
   game_.reset();
   ports_.sound.StopClip();
+  ports_.sound.Rest();
 }
 
 bool System::GameRunning() const { return game_ && !game_->Done(); }
@@ -52,6 +53,7 @@ Task<> System::PlayGame() {
   FlagState = kBothDown;
   ports_.window.ShowPicture(Picture::WdRd);
   ports_.window.SetMaruInt("0");
+  ports_.sound.WakeUp();
   co_await Wait(100);
   ports_.sound.PlayClip("S001");
   co_await Wait(1600);
@@ -138,6 +140,7 @@ Task<> System::GameOver() {
   window.ShowPicture(Picture::WdRd);
   window.SetTimeberMinWidth(window.TimeberMaxWidth());
   RecordScore();
+  ports_.sound.Rest();
 }
 
 // A finished game that beat the best score makes its score the best: in the

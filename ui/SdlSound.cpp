@@ -3,36 +3,89 @@
 #include <QApplication>
 #include <SDL.h>
 #include <SDL_mixer.h>
+
+#include <chrono>
+#include <condition_variable>
 #include <iostream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
 
 namespace totepon {
 namespace {
+
 constexpr int kChannel = 0;
+// The voice is at 22050 Hz, mono: the clips need no converting, and their
+// samples take little memory. 512 samples a buffer keep the voice within
+// about 25 ms of its caption.
+constexpr int kRate = 22050;
+constexpr int kBufferSamples = 512;
+
+// Opens the device at the clips' own format, every time the same, so clips
+// loaded once stay valid across a close and an open.
+bool OpenDevice() {
+  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return false;
+  Mix_AllocateChannels(1);
+  return true;
 }
 
-SdlSound::SdlSound(const std::filesystem::path& soundFolder)
-    : opening_(std::async(std::launch::async, [this, soundFolder] { Open(soundFolder); })) {}
+}  // namespace
 
-void SdlSound::WaitUntilOpen() {
-  if (opening_.valid()) opening_.get();
+// What the window's thread and the device's thread share. The window's thread
+// calls the mixer only while `open` holds, and only with the mutex held; the
+// device's thread changes `open` only with the mutex held, and opens and
+// closes the device without it, so the window never waits for the server.
+struct SdlSound::Device {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool wanted = false;    // WakeUp asked for the device, Rest let it go
+  bool open = false;      // the device is open and the clips can play
+  bool started = false;   // start-up is over, whether the device opened or not
+  bool finished = false;  // the device's thread has ended
+  bool quit = false;
+  std::map<std::string, Mix_Chunk*, std::less<>> clips;  // written before the first open, then only read
+
+  void Run(const std::filesystem::path& soundFolder);
+  bool StartUp(const std::filesystem::path& soundFolder);
+  void LoadClips(const std::filesystem::path& soundFolder);
+  void Follow(std::unique_lock<std::mutex>& lock);
+  void ShutDown(std::unique_lock<std::mutex>& lock);
+};
+
+void SdlSound::Device::Run(const std::filesystem::path& soundFolder) {
+  const bool usable = StartUp(soundFolder);
+  std::unique_lock lock(mutex);
+  started = true;
+  if (usable) {
+    open = true;
+    Follow(lock);
+    ShutDown(lock);
+  }
+  finished = true;
+  changed.notify_all();
 }
 
-void SdlSound::Open(const std::filesystem::path& soundFolder) {
+// Opens the device and loads every clip; without a device the game is silent.
+bool SdlSound::Device::StartUp(const std::filesystem::path& soundFolder) {
   SDL_SetMainReady();
   // Qt runs the program: SDL must not take over SIGINT and SIGTERM, which it
   // would turn into events that nobody reads, leaving the game unkillable.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     std::cerr << "totepon: no sound: " << SDL_GetError() << '\n';
-    return;
+    return false;
   }
-  if (Mix_OpenAudio(22050, AUDIO_S16SYS, 1, 512) != 0) {
+  if (!OpenDevice()) {
     std::cerr << "totepon: no sound: " << Mix_GetError() << '\n';
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return;
+    return false;
   }
-  open_ = true;
-  Mix_AllocateChannels(1);
+  LoadClips(soundFolder);
+  return true;
+}
+
+void SdlSound::Device::LoadClips(const std::filesystem::path& soundFolder) {
   std::error_code error;
   if (!std::filesystem::is_directory(soundFolder, error)) {
     std::cerr << "totepon: no voice clips: the folder " << soundFolder.string() << " is missing\n";
@@ -48,34 +101,104 @@ void SdlSound::Open(const std::filesystem::path& soundFolder) {
     } else if (!chunk) {
       std::cerr << "totepon: clip " << file.string() << " cannot be played: " << Mix_GetError() << '\n';
     }
-    clips_.emplace(stem, chunk);
+    clips.emplace(stem, chunk);
   }
+}
+
+// Opens the device when a game wakes the voice up, and closes it when the
+// game lets it rest and the clip playing has ended, until asked to quit.
+void SdlSound::Device::Follow(std::unique_lock<std::mutex>& lock) {
+  bool told = false;  // a device that will not open again is told once
+  for (;;) {
+    changed.wait(lock, [this] { return quit || wanted != open; });
+    if (quit) return;
+    if (wanted) {
+      lock.unlock();
+      const bool opened = OpenDevice();
+      lock.lock();
+      open = opened;
+      if (!opened && !told) std::cerr << "totepon: no sound: " << Mix_GetError() << '\n';
+      told = told || !opened;
+      if (!opened) wanted = false;  // the next game tries again
+    } else {
+      // Rest once the clip has played out, unless a game wakes the voice first.
+      while (!quit && !wanted && Mix_Playing(kChannel)) changed.wait_for(lock, std::chrono::milliseconds(20));
+      if (quit || wanted) continue;
+      open = false;  // from here on the window leaves the mixer alone
+      lock.unlock();
+      Mix_CloseAudio();
+      lock.lock();
+    }
+    changed.notify_all();
+  }
+}
+
+void SdlSound::Device::ShutDown(std::unique_lock<std::mutex>& lock) {
+  const bool wasOpen = open;
+  open = false;
+  lock.unlock();
+  if (wasOpen) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+  }
+  for (auto& [stem, chunk] : clips) Mix_FreeChunk(chunk);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  lock.lock();
+}
+
+SdlSound::SdlSound(const std::filesystem::path& soundFolder) : device_(std::make_shared<Device>()) {
+  std::thread([device = device_, soundFolder] { device->Run(soundFolder); }).detach();
 }
 
 SdlSound::~SdlSound() {
-  WaitUntilOpen();
-  if (!open_) return;
-  Mix_HaltChannel(-1);
-  for (auto& [stem, chunk] : clips_) Mix_FreeChunk(chunk);
-  Mix_CloseAudio();
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  std::unique_lock lock(device_->mutex);
+  device_->quit = true;
+  device_->changed.notify_all();
+  // A sound server that never answers keeps the thread: the program ends
+  // without it.
+  device_->changed.wait_for(lock, std::chrono::seconds(2), [this] { return device_->finished; });
 }
 
 void SdlSound::PlayClip(std::string_view stem) {
-  WaitUntilOpen();
-  if (!open_) return;
-  const auto clip = clips_.find(stem);
-  if (clip == clips_.end() || !clip->second) {
-    Mix_HaltChannel(kChannel);
-    QApplication::beep();
+  std::unique_lock lock(device_->mutex);
+  if (!device_->open) return;  // resting, or no device: the clip is lost
+  const auto clip = device_->clips.find(stem);
+  if (clip != device_->clips.end() && clip->second) {
+    Mix_PlayChannel(kChannel, clip->second, 0);
     return;
   }
-  Mix_PlayChannel(kChannel, clip->second, 0);
+  Mix_HaltChannel(kChannel);
+  lock.unlock();
+  QApplication::beep();
 }
 
 void SdlSound::StopClip() {
-  WaitUntilOpen();
-  if (open_) Mix_HaltChannel(kChannel);
+  std::lock_guard lock(device_->mutex);
+  if (device_->open) Mix_HaltChannel(kChannel);
+}
+
+void SdlSound::WakeUp() {
+  std::lock_guard lock(device_->mutex);
+  device_->wanted = true;
+  device_->changed.notify_all();
+}
+
+void SdlSound::Rest() {
+  std::lock_guard lock(device_->mutex);
+  device_->wanted = false;
+  device_->changed.notify_all();
+}
+
+bool SdlSound::DeviceOpen() const {
+  std::lock_guard lock(device_->mutex);
+  return device_->open;
+}
+
+bool SdlSound::Settle(int timeoutMs) const {
+  std::unique_lock lock(device_->mutex);
+  return device_->changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] {
+    return device_->finished || (device_->started && device_->open == device_->wanted);
+  });
 }
 
 }  // namespace totepon

@@ -1,18 +1,19 @@
 #pragma once
 // The voice, played with SDL_mixer on one channel: starting a clip halts the
 // one playing. SDL mixes on its own thread; starting a clip takes a few
-// microseconds and never waits for the audio device. The device is opened and
-// all clips are loaded once, at start-up, on a thread of their own, so the
-// window shows without waiting for them; the first clip waits if need be.
+// microseconds and never waits for the audio device.
+//
+// The device is opened and closed on a thread of its own, so the window never
+// waits for the sound server, however slow it is: at start-up to load the
+// clips, when a game wakes the voice up, and when the game lets it rest and
+// the last clip has ended. While it rests no stream runs on the sound server,
+// so neither the game nor the server wakes up for silence, and the sound card
+// may sleep. A clip that falls due while the device is not open is lost.
 #include <filesystem>
-#include <future>
-#include <map>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "SoundPlayer.h"
-
-struct Mix_Chunk;
 
 namespace totepon {
 
@@ -22,9 +23,10 @@ class SdlSound : public SoundPlayer {
   static constexpr std::string_view kStems[] = {"S001", "S002", "WdoU", "WdoD", "WdnU", "WdnD", "RdoU",
                                                 "RdoD", "RdnU", "RdnD", "End001", "End002", "End003"};
 
-  // Opens the audio device and loads the clips of soundFolder. Without an
-  // audio device the game is silent; a clip that cannot be loaded plays the
-  // desktop's beep instead. Each problem is told once on stderr.
+  // Opens the audio device, loads the clips of soundFolder and lets the
+  // device rest, all on the device's thread. Without an audio device the
+  // game is silent; a clip that cannot be loaded plays the desktop's beep
+  // instead. Each problem is told once on stderr.
   explicit SdlSound(const std::filesystem::path& soundFolder);
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
@@ -32,16 +34,20 @@ class SdlSound : public SoundPlayer {
 
   void PlayClip(std::string_view stem) override;
   void StopClip() override;
+  void WakeUp() override;
+  void Rest() override;
+
+  // Whether the device is open now, ready for a clip (for tests).
+  bool DeviceOpen() const;
+  // Waits up to timeoutMs for the device thread to reach what was last asked
+  // (open after WakeUp, closed after Rest); tells whether it did (for tests).
+  bool Settle(int timeoutMs) const;
 
  private:
-  void Open(const std::filesystem::path& soundFolder);
-  void WaitUntilOpen();
-
-  // The voice is at 22050 Hz, mono: the clips need no converting, and their
-  // samples take little memory.
-  bool open_ = false;
-  std::map<std::string, Mix_Chunk*, std::less<>> clips_;
-  std::future<void> opening_;  // last: the other members exist before its thread starts
+  struct Device;
+  // Shared with the device's thread, which may outlive this object when a
+  // sound server never answers: the program then ends without waiting for it.
+  std::shared_ptr<Device> device_;
 };
 
 }  // namespace totepon

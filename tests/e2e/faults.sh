@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game under faults at start-up: each case still opens the window
 # with the right title, says on stderr what it could not do, plays the intro
-# (its first order not before its time), exits with status 0 and writes
-# nothing outside its application folder.
+# (its first order not before its time, nor long after: the window never
+# waits for the sound), exits with status 0 and writes nothing outside its
+# application folder.
 . "$(dirname "$0")/lib.sh"
 binary=$1
 
@@ -43,7 +44,7 @@ snapshot >"$E2E_TMP/data"
 
 # run_case NAME BEST_IN_TITLE STDERR_PATTERN SETUP...
 #   SETUP runs in the staged application folder; STDERR_PATTERN "" means no
-#   complaint at all is expected.
+#   complaint at all is expected, "maybe:PATTERN" either none or that one.
 run_case() {
   local name=$1 best=$2 complaint=$3
   shift 3
@@ -79,6 +80,9 @@ run_case() {
   said=$(grep '^totepon:' "$E2E_TMP/app.log" || true)
   if [ -z "$complaint" ]; then
     [ -z "$said" ] || fail "$name: unexpected complaint: $said"
+  elif [ "${complaint#maybe:}" != "$complaint" ]; then
+    [ -z "$said" ] || echo "$said" | grep -q -- "${complaint#maybe:}" || fail "$name: unexpected complaint: $said"
+    echo "${said:-(nothing said)}"
   else
     echo "$said" | grep -q -- "$complaint" || fail "$name: stderr lacks '$complaint': $(cat "$E2E_TMP/app.log")"
     echo "$said"
@@ -96,6 +100,14 @@ run_case no-sound-folder 5 "no voice clips" 'rm -rf Sound'
 run_case one-clip-missing 5 "End002.wav is missing" 'rm Sound/End002.wav'
 run_case clip-not-a-wav 5 "WdoU.wav cannot be played" 'echo "not a wave file" > Sound/WdoU.wav'
 SDL_AUDIODRIVER=no-such-driver run_case no-audio-device 5 "no sound" true
+# A sound server that never answers: the game must not wait for it. (The
+# sound library gives up on it after some seconds, and then the game says
+# it has no sound; whether before or after the game ends is the library's.)
+python3 "$E2E_DIR/mute_sound_server.py" "$E2E_TMP/mute.sock" >/dev/null 2>&1 &
+mute_server=$!
+trap 'kill "$mute_server" 2>/dev/null || true; cleanup' EXIT
+SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="unix:$E2E_TMP/mute.sock" run_case hung-sound-server 5 "maybe:no sound" true
+kill "$mute_server"
 FONTCONFIG_FILE="$no_japanese_fonts" run_case no-japanese-font 5 "no Japanese gothic face" true
 run_case no-data-folder 0 "" 'rm -rf Data'
 run_case read-only-score-file 5 "" 'chmod 444 Data/score.dat'

@@ -11,6 +11,7 @@ APP_PID=""
 cleanup() {
   [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
   [ -n "${A11Y_PID:-}" ] && kill "$A11Y_PID" 2>/dev/null || true
+  [ -n "${PULSE_PID:-}" ] && kill "$PULSE_PID" 2>/dev/null || true
   [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   rm -rf "$E2E_TMP"
@@ -45,6 +46,22 @@ start_a11y_bus() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/a11y.log" 2>&1 &
   A11Y_PID=$!
   sleep 0.5
+}
+
+# Starts a private PulseAudio server with one null sink, "rec", whose monitor
+# records what was played; sets PULSE_PID and points the game at the server.
+start_pulseaudio() {
+  export XDG_RUNTIME_DIR="$E2E_TMP/runtime"
+  mkdir -p "$XDG_RUNTIME_DIR"
+  chmod 700 "$XDG_RUNTIME_DIR"
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
+    --load="module-null-sink sink_name=rec" >"$E2E_TMP/pulse.log" 2>&1 &
+  PULSE_PID=$!
+  for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  pactl set-default-sink rec || fail "PulseAudio did not start: $(cat "$E2E_TMP/pulse.log")"
 }
 
 # Reads the game's windows through the accessibility bus (see a11y.py).

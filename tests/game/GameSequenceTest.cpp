@@ -64,6 +64,27 @@ TEST_F(GameSequenceTest, TheIntroSetsTheDisplayThenSpeaksTwoLinesAndStartsTheFir
                                                    {3700, "clip WdnU"}}));
 }
 
+TEST_F(GameSequenceTest, TheVoiceWakesAtNewGameAndRestsWhenTheGameEnds) {
+  LoseFirstTurnAtPass(10);
+  const std::int64_t lost = GameHarness::kIntro + 10;
+  game.clock.AdvanceBy(20000);
+  EXPECT_EQ(game.sound.changes, (std::vector<Event>{{0, "wake up"}, {lost + 8000, "rest"}}))
+      << "awake from 100 ms before the first clip until after the last";
+
+  // A game stopped midway lets the voice rest at once; New game wakes it again.
+  game.sound.changes.clear();
+  const std::int64_t again = game.clock.Now();
+  game.system.NewGame();
+  game.clock.AdvanceBy(5000);
+  game.system.NewGame();
+  game.clock.AdvanceBy(1000);
+  game.system.StopGame();
+  EXPECT_EQ(game.sound.changes, (std::vector<Event>{{again, "wake up"},
+                                                    {again + 5000, "rest"},
+                                                    {again + 5000, "wake up"},
+                                                    {again + 6000, "rest"}}));
+}
+
 TEST_F(GameSequenceTest, GameOverPlaysItsMessagesForEightSecondsAndRestsTheWindow) {
   game.system.Main();
   LoseFirstTurnAtPass(10);

@@ -138,7 +138,7 @@ TEST_F(TurnTest, OrderOneComesThreeTimesInTenAndEveryOtherOnceInTen) {
   testing::EventLog log{clock};
   testing::FakeWindow window{log};
   testing::FakeKeys keys;
-  testing::FakeSound sound{log};
+  testing::FakeSound sound{log, clock};
   System system({window, keys, sound, clock, seeded}, folder / "score.dat");
   std::array<int, 8> counts{};
   window.onTitleL = [&](const std::string& caption) {

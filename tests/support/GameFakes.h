@@ -106,12 +106,18 @@ class FakeKeys : public KeyState {
 
 class FakeSound : public SoundPlayer {
  public:
-  explicit FakeSound(EventLog& log) : log_(log) {}
+  FakeSound(EventLog& log, const VirtualScheduler& clock) : log_(log), clock_(clock) {}
   void PlayClip(std::string_view stem) override { log_.Add("clip " + std::string(stem)); }
   void StopClip() override { log_.Add("clip stopped"); }
+  // Kept apart from the log, whose event lists the sequence tests compare.
+  void WakeUp() override { changes.push_back({clock_.Now(), "wake up"}); }
+  void Rest() override { changes.push_back({clock_.Now(), "rest"}); }
+
+  std::vector<Event> changes;  // when the voice was woken and let rest
 
  private:
   EventLog& log_;
+  const VirtualScheduler& clock_;
 };
 
 // Gives the numbers it is told, then 0; counts the reseeds.
@@ -150,7 +156,7 @@ struct GameHarness {
   EventLog log{clock};
   FakeWindow window{log};
   FakeKeys keys;
-  FakeSound sound{log};
+  FakeSound sound{log, clock};
   ScriptedRandom random;
   System system;
 
