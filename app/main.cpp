@@ -1,13 +1,13 @@
 // とてぽんのはたあげゲーム: creates the application, its window and the
 // parts the game logic talks to, then starts the game's Main.
 #include <QApplication>
-#include <QIcon>
 #include <iostream>
 
 #include "ClockRandom.h"
 #include "Fonts.h"
 #include "Game.h"
 #include "GameFiles.h"
+#include "GameIcon.h"
 #include "HelpDialogs.h"
 #include "KeyLatch.h"
 #include "QtScheduler.h"
@@ -29,7 +29,7 @@ int main(int argc, char* argv[]) {
   const GameFiles files = LocateGameFiles();
   SdlSound sound(files.soundFolder);  // opens while the window is built
   Game window;
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/totepon.ico")));
+  QApplication::setWindowIcon(GameIcon());
   KeyLatch keys;
   QtScheduler scheduler;
   ClockRandom random;

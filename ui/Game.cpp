@@ -31,6 +31,7 @@ Game::Game(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Game
 
   // Screen starts with WdRd's picture; the others are decoded when first shown.
   pictures_[static_cast<int>(Picture::WdRd)] = ui_->Screen->pixmap();
+  if (devicePixelRatioF() > 1) ShowPicture(Picture::WdRd);
   timeberMinTwips_ = TimeberMaxWidth();
 }
 
@@ -44,14 +45,19 @@ void Game::SetTitleL(const std::string& text) { ui_->TitleL->setText(QString::fr
 
 void Game::SetMaruInt(const std::string& text) { ui_->MaruInt->setText(QString::fromStdString(text)); }
 
-void Game::ShowPicture(Picture picture) {
-  QPixmap& stock = pictures_[static_cast<int>(picture)];
+const QPixmap& Game::Stock(Picture picture) {
+  const bool sharp = devicePixelRatioF() > 1;
+  QPixmap& stock = (sharp ? sharpPictures_ : pictures_)[static_cast<int>(picture)];
   if (stock.isNull()) {
     const std::string_view name = PictureName(picture);
-    stock = QPixmap(QStringLiteral(":/pictures/%1.png").arg(QLatin1String(name.data(), name.size())));
+    stock = QPixmap(QStringLiteral(":/pictures/%1%2.png")
+                        .arg(QLatin1String(name.data(), name.size()), sharp ? QStringLiteral("@2x") : QString()));
+    stock.setDevicePixelRatio(sharp ? 2 : 1);
   }
-  ui_->Screen->setPixmap(stock);
+  return stock;
 }
+
+void Game::ShowPicture(Picture picture) { ui_->Screen->setPixmap(Stock(picture)); }
 
 double Game::TimeberMaxWidth() const { return ui_->TimeberMax->width() * kTwipsPerPixel; }
 

@@ -39,8 +39,15 @@ class Game : public QMainWindow, public GameWindow {
   QAction* Mhand() const;
 
  private:
+  // The stock picture, at 800 x 600 where the screen's device pixel ratio is
+  // above 1, so a HiDPI screen shows it sharp in the same layout.
+  const QPixmap& Stock(Picture picture);
+
   std::unique_ptr<Ui::Game> ui_;
-  std::array<QPixmap, 5> pictures_;  // the stock pictures, decoded when first needed
+  // The stock pictures, decoded when first needed: at 400 x 300, and at twice
+  // that for HiDPI screens.
+  std::array<QPixmap, 5> pictures_;
+  std::array<QPixmap, 5> sharpPictures_;
   double timeberMinTwips_;
 };
 

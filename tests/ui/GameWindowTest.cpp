@@ -111,6 +111,23 @@ TEST(GameWindowTest, WindowOperationsChangeWhatThePlayerSees) {
   EXPECT_EQ(Find<QLabel>(window, "Screen")->pixmap().toImage(), QPixmap(":/pictures/miss.png").toImage());
 }
 
+// Run alone at QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt).
+TEST(HiDpiGameWindowTest, ShowsEachPictureAtTwiceItsSizeInTheSameLayout) {
+  Game window;
+  window.show();
+  ASSERT_EQ(window.devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+  QLabel* screen = Find<QLabel>(window, "Screen");
+  EXPECT_EQ(screen->geometry(), QRect(0, 0, 400, 300));
+  for (Picture picture : {Picture::WdRd, Picture::miss, Picture::WuRu}) {
+    if (picture != Picture::WdRd) window.ShowPicture(picture);
+    const std::string_view name = PictureName(picture);
+    const QImage sharp(QStringLiteral(":/pictures/%1@2x.png").arg(QLatin1String(name.data(), name.size())));
+    ASSERT_EQ(sharp.size(), QSize(800, 600)) << name;
+    EXPECT_EQ(screen->pixmap().devicePixelRatio(), 2.0) << name;
+    EXPECT_EQ(screen->pixmap().toImage().convertToFormat(sharp.format()), sharp) << name;
+  }
+}
+
 TEST(GameWindowTest, TimeBarWidthReadsBackExactlyWhileTheDrawingRoundsToPixels) {
   Game window;
   QWidget* bar = Find(window, "TimeberMin");

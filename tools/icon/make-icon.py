@@ -8,11 +8,16 @@ OUTPUT_DIR defaults to assets/icon next to this script's repository root.
 Writes:
     totepon.ico       32x32, 8 bpp with a 256-colour palette and a 1-bit mask
                       (the Windows executable icon)
-    totepon-32.png    the same pixel art as RGBA PNG
+    totepon-16.png    \
+    totepon-22.png     | the smooth face, with eyes and beak fitted to whole
+    totepon-24.png    /  pixels so that it stays legible at these small sizes
+    totepon-32.png    the same pixel art as the .ico, as RGBA PNG
     totepon-48.png    \
     totepon-64.png     | smooth versions of the same face for Linux
-    totepon-128.png    | desktop launchers (hicolor theme sizes)
-    totepon-256.png   /
+    totepon-96.png     | desktop launchers (hicolor theme sizes)
+    totepon-128.png    |
+    totepon-256.png    |
+    totepon-512.png   /
     totepon.svg       the smooth face as a scalable image
 
 Only the Python standard library is used, and the output is byte-for-byte the
@@ -210,6 +215,57 @@ def face_shapes():
         RoundRect(rgb("r"), 11.0, 18.0, 21.0, 21.0, 0.8),
         RoundRect(rgb("R"), 10.5, 19.0, 21.5, 20.0, 0.5),
     ]
+    return shapes
+
+
+# Small smooth icons: at 16 to 24 pixels the eyes, eye highlights and beak
+# of face_shapes() would fall across pixel edges and blur into grey and
+# orange smudges.  There they are drawn as boxes on whole pixels instead.
+# Boxes are (first column, first row, end column, end row) in pixels of
+# that size, end exclusive; the right eye mirrors the left one.  "shine"
+# is the eye pixel (column, row within the eye) that gets the highlight.
+SMALL_FACES = {
+    16: dict(eye=(3, 7, 5, 10), beak=(5, 9, 11, 11), shine=None),
+    22: dict(eye=(4, 9, 7, 13), beak=(7, 12, 15, 15), shine=(1, 1)),
+    24: dict(eye=(4, 10, 7, 14), beak=(7, 13, 17, 17), shine=(1, 1)),
+}
+
+
+def small_face_shapes(size):
+    """The smooth face for a size in SMALL_FACES, in the 32x32 coordinates.
+
+    Besides the pixel-fitted eyes and beak, the face outline and the ribbon
+    are made at least about one pixel wide, and the shines on the ribbon
+    and loop (smaller than a pixel) are left out.
+    """
+    hint = SMALL_FACES[size]
+    u = ICON_SIZE / float(size)     # face units per pixel
+
+    def box(colour, c0, r0, c1, r1, radius):
+        return RoundRect(colour, c0 * u, r0 * u, c1 * u, r1 * u, radius * u)
+
+    cx = 16.0
+    face_cy, face_rx, face_ry = 17.6, 14.85, 14.35
+    outline = max(1.15, 0.9 * u)
+    ribbon_r, ribbon_w = 11.4, max(2.6, 1.4 * u)
+    shapes = [
+        Ring(rgb("L"), cx, 2.25, 3.0, 2.15, 1.3, 1.0),
+        Ellipse(rgb("O"), cx, face_cy, face_rx, face_ry),
+        Ellipse(rgb("Y"), cx, face_cy, face_rx - outline, face_ry - outline),
+        ArcBand(rgb("P"), cx, face_cy, ribbon_r, ribbon_w, -157.0, -23.0),
+    ]
+    c0, r0, c1, r1 = hint["eye"]
+    for left, right in ((c0, c1), (size - c1, size - c0)):
+        shapes.append(box(rgb("K"), left, r0, right, r1, 0.6))
+        if hint["shine"]:
+            sx, sy = hint["shine"]
+            shapes.append(Ellipse(rgb("W"), (left + sx + 0.5) * u, (r0 + sy + 0.5) * u,
+                                  0.45 * u, 0.45 * u))
+    c0, r0, c1, r1 = hint["beak"]
+    shapes.append(box(rgb("R"), c0, r0, c1, r1, 0.5))
+    if r1 - r0 >= 3:
+        # Room for the lighter inside of the beak.
+        shapes.append(box(rgb("r"), c0 + 1, r0 + 1, c1 - 1, r1 - 1, 0.2))
     return shapes
 
 
@@ -423,12 +479,17 @@ def main(argv):
     assert read_png(png32) == art
 
     shapes = face_shapes()
-    for size in (48, 64, 128, 256):
-        rows = render_smooth(size, shapes)
+    for size in (16, 22, 24, 48, 64, 96, 128, 256, 512):
+        small = size in SMALL_FACES
+        rows = render_smooth(size, small_face_shapes(size) if small else shapes)
         data = png_bytes(rows)
         write("totepon-%d.png" % size, data)
         back = read_png(data)
-        assert len(back) == size and len(back[0]) == size
+        assert back == rows
+        if small:
+            # The eyes must come out black in the middle (legible).
+            c0, r0, _, _ = SMALL_FACES[size]["eye"]
+            assert back[r0 + 1][c0][:3] == rgb("K"), back[r0 + 1][c0]
 
     write("totepon.svg", svg_text(shapes).encode("ascii"))
     print("all icon files checked")
