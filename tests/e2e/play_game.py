@@ -2,6 +2,7 @@
 window through AT-SPI, answers it with xdotool, and finally loses on purpose.
 
 Usage: play_game.py WINDOW_ID TURNS_TO_CLEAR STEMS_FILE [STOP MESSAGE]
+(WINDOW_ID is the X11 window; under Wayland the compositor focuses the game.)
 Prints one line per event and writes the voice clips the game should have
 played, one stem a line, to STEMS_FILE; exits non-zero on the first thing that
 is wrong. Each order is answered 1.2 s after it appears, when its clip has
@@ -22,8 +23,20 @@ from game_lines import AT_REST, GAME_OVER, ORDERS
 ANSWER_AFTER = 1.2
 
 
+# Keys go in as real key strokes into the focused window: with xdotool under
+# X11, or with wtype under Wayland (PLAYER_KEYER=wtype).
+KEYER = os.environ.get("PLAYER_KEYER", "xdotool")
+
+
 def key(*names):
-    subprocess.run(["xdotool", "key", *names], check=True)
+    if KEYER != "wtype":
+        subprocess.run(["xdotool", "key", *names], check=True)
+        return
+    for name in names:
+        *modifiers, letter = name.split("+")
+        pressed = [arg for modifier in modifiers for arg in ("-M", modifier)]
+        released = [arg for modifier in modifiers for arg in ("-m", modifier)]
+        subprocess.run(["wtype", *pressed, letter, *released], check=True)
 
 
 def game_menu(letter):
@@ -51,7 +64,8 @@ def main():
     stop_how, stop_during = (sys.argv[4], sys.argv[5]) if len(sys.argv) > 5 else (None, None)
     stems = ["S001", "S002"]
     frame = game_frame()
-    subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
+    if KEYER == "xdotool":
+        subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     game_menu("n")
     started = time.monotonic()
     shown = wait_for(frame, lambda s: s["TitleL"] in ORDERS, "the first order", 6)
