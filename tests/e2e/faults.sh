@@ -106,12 +106,16 @@ SDL_AUDIODRIVER=no-such-driver run_case no-audio-device 5 "no sound" true
 python3 "$E2E_DIR/mute_sound_server.py" "$E2E_TMP/mute.sock" >/dev/null 2>&1 &
 mute_server=$!
 trap 'kill "$mute_server" 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 100); do
+  [ -S "$E2E_TMP/mute.sock" ] && break
+  sleep 0.05
+done
 SDL_AUDIODRIVER=pulseaudio PULSE_SERVER="unix:$E2E_TMP/mute.sock" run_case hung-sound-server 5 "maybe:no sound" true
 kill "$mute_server"
 FONTCONFIG_FILE="$no_japanese_fonts" run_case no-japanese-font 5 "no Japanese gothic face" true
 run_case no-data-folder 0 "" 'rm -rf Data'
 run_case read-only-score-file 5 "" 'chmod 444 Data/score.dat'
 run_case score-file-is-a-folder 0 "" 'rm Data/score.dat && mkdir Data/score.dat'
-run_case score-file-of-10-MB 32767 "" 'head -c 10000000 < <(yes 7) > Data/score.dat'
+run_case score-file-of-10-MB 32767 "" 'head -c 10000000 /dev/zero | tr "\\0" 7 > Data/score.dat'
 run_case score-file-with-nul-bytes 4 "" "printf ' 4\\0 2 \\r\\n' > Data/score.dat"
 echo "1 passed, 0 failed"
