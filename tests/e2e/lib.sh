@@ -8,13 +8,18 @@ E2E_TMP=$(mktemp -d /tmp/totepon-e2e.XXXXXX)
 XVFB_PID=""
 APP_PID=""
 
+# Ends what the test started and removes its files, once they are all gone
+# (a server still writing into the folder would leave it half removed).
 cleanup() {
-  [ -n "$APP_PID" ] && kill "$APP_PID" 2>/dev/null || true
-  [ -n "${A11Y_PID:-}" ] && kill "$A11Y_PID" 2>/dev/null || true
-  [ -n "${PULSE_PID:-}" ] && kill "$PULSE_PID" 2>/dev/null || true
-  [ -n "${DBUS_SESSION_BUS_PID:-}" ] && kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  rm -rf "$E2E_TMP"
+  trap - ERR
+  local started=("$APP_PID" "${A11Y_PID:-}" "${PULSE_PID:-}" "${DBUS_SESSION_BUS_PID:-}" "$XVFB_PID")
+  for pid in "${started[@]}"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
+  done
+  for pid in "${started[@]}"; do
+    [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
+  done
+  rm -rf "$E2E_TMP" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_TMP"; }
 }
 trap cleanup EXIT
 # A command that fails under set -e says which it was.
