@@ -30,10 +30,10 @@ fail() {
   exit 1
 }
 
-# Starts a private X server and exports DISPLAY.
+# Starts a private X server and exports DISPLAY; arguments go to Xvfb.
 start_xvfb() {
   exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp >"$E2E_TMP/xvfb.log" 2>&1 &
+  Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp "$@" >"$E2E_TMP/xvfb.log" 2>&1 &
   XVFB_PID=$!
   local number=""
   for _ in $(seq 100); do

@@ -28,6 +28,15 @@ ANSWER_AFTER = 1.2
 KEYER = os.environ.get("PLAYER_KEYER", "xdotool")
 
 
+# The key names to send for the answer keys under a layout other than US:
+# PLAYER_KEYS="a=Cyrillic_ef,z=Cyrillic_ya" sends the key that gives ф for A.
+PLAYER_KEYS = dict(pair.split("=") for pair in os.environ.get("PLAYER_KEYS", "").split(",") if pair)
+
+
+def answer_key(letter):
+    key(PLAYER_KEYS.get(letter, letter))
+
+
 def key(*names):
     if KEYER != "wtype":
         subprocess.run(["xdotool", "key", *names], check=True)
@@ -78,10 +87,10 @@ def main():
         stems.append(clip)
         time.sleep(ANSWER_AFTER)
         if turn <= turns:
-            key(answer)
+            answer_key(answer)
             print(f"turn {turn}: {shown['TitleL']} answered with {answer.upper()}", flush=True)
         else:
-            key(losing)
+            answer_key(losing)
             print(f"turn {turn}: {shown['TitleL']} lost with {losing.upper()}", flush=True)
 
     wait_for(frame, lambda s: s["TitleL"] == GAME_OVER[0], "the game-over line", 2)
