@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# The desktop entry and the AppStream metadata pass their validators, and the
-# .deb builds with the Japanese font among its dependencies.
+# The desktop entry and the AppStream metadata pass their validators, every
+# file carries its licence, and the .deb builds with the Japanese font among
+# its dependencies.
 set -euo pipefail
 source_dir=$1
 build=$2
 desktop-file-validate "$source_dir/dist/io.github.totepon.Hataage.desktop"
 appstreamcli validate --no-net "$source_dir/dist/io.github.totepon.Hataage.metainfo.xml"
+# Every file says its licence and copyright, the REUSE way.
+(cd "$source_dir" && reuse lint >/dev/null) || { (cd "$source_dir" && reuse lint | tail -20); echo "FAIL: reuse lint"; exit 1; }
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
