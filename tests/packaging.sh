@@ -8,7 +8,7 @@ build=$2
 desktop-file-validate "$source_dir/dist/io.github.totepon.Hataage.desktop"
 appstreamcli validate --no-net "$source_dir/dist/io.github.totepon.Hataage.metainfo.xml"
 # Every file says its licence and copyright, the REUSE way.
-(cd "$source_dir" && reuse lint >/dev/null) || { (cd "$source_dir" && reuse lint | tail -20); echo "FAIL: reuse lint"; exit 1; }
+(cd "$source_dir" && reuse lint >/dev/null) || { (cd "$source_dir" && reuse lint | tail -20) || true; echo "FAIL: reuse lint"; exit 1; }
 
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
