@@ -62,6 +62,8 @@ void SdlSound::Device::Run(const std::filesystem::path& soundFolder) {
     Follow(lock);
     ShutDown(lock);
   }
+  // SDL serves only the voice here: it is ended whole, hints and all.
+  SDL_Quit();
   finished = true;
   changed.notify_all();
 }
@@ -78,7 +80,6 @@ bool SdlSound::Device::StartUp(const std::filesystem::path& soundFolder) {
   }
   if (!OpenDevice()) {
     std::cerr << "totepon: no sound: " << Mix_GetError() << '\n';
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
   LoadClips(soundFolder);
@@ -142,7 +143,6 @@ void SdlSound::Device::ShutDown(std::unique_lock<std::mutex>& lock) {
     Mix_CloseAudio();
   }
   for (auto& [stem, chunk] : clips) Mix_FreeChunk(chunk);
-  SDL_QuitSubSystem(SDL_INIT_AUDIO);
   lock.lock();
 }
 
