@@ -20,10 +20,16 @@ for needed in fonts-ipafont-gothic libqt6widgets6 libsdl2-mixer; do
   echo "$depends" | grep -q "$needed" || { echo "FAIL: $needed missing from Depends"; exit 1; }
 done
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/bin/totepon ./usr/share/totepon/Sound/S001.wav \
+for file in ./usr/games/totepon ./usr/share/totepon/Sound/S001.wav \
   ./usr/share/applications/io.github.totepon.Hataage.desktop \
   ./usr/share/metainfo/io.github.totepon.Hataage.metainfo.xml \
-  ./usr/share/icons/hicolor/256x256/apps/io.github.totepon.Hataage.png; do
+  ./usr/share/icons/hicolor/256x256/apps/io.github.totepon.Hataage.png \
+  ./usr/share/icons/hicolor/scalable/apps/io.github.totepon.Hataage.svg \
+  ./usr/share/doc/totepon/copyright ./usr/share/doc/totepon/changelog.gz ./usr/share/man/man6/totepon.6.gz; do
   echo "$contents" | grep -q " $file\$" || { echo "FAIL: $file not in the package"; exit 1; }
 done
+# Debian's own checker: no error and no warning.
+tags=$(lintian --tag-display-limit 0 "$deb" 2>/dev/null || true)
+echo "$tags"
+! echo "$tags" | grep -q '^[EW]:' || { echo "FAIL: lintian"; exit 1; }
 echo "1 passed, 0 failed"

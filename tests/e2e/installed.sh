@@ -13,7 +13,7 @@ mkdir -p "$HOME"
 
 start_xvfb
 start_a11y_bus
-APP_DIR="$prefix/bin"
+APP_DIR="$prefix/games"
 SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
 window=$(wait_window 'とてぽん')
 [ "$(xdotool getwindowname "$window")" = "とてぽんのはたあげゲーム<ハイスコア:0>" ] || fail "title"
@@ -24,7 +24,7 @@ wait_title "$window" "とてぽんのはたあげゲーム<ハイスコア:1>"
 score="$XDG_DATA_HOME/totepon/Data/score.dat"
 [ -f "$score" ] || fail "no per-user score file at $score"
 [ "$(od -An -c "$score" | tr -s ' ')" = " 1 \r \n" ] || fail "score file: $(od -c "$score")"
-[ ! -e "$prefix/bin/Data" ] || fail "the installed game wrote beside its binary"
+[ ! -e "$prefix/games/Data" ] || fail "the installed game wrote beside its binary"
 stop_app
 grep '^totepon:' "$E2E_TMP/app.log" && fail "the installed game did not find its clips"
 
