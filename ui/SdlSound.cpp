@@ -122,8 +122,16 @@ void SdlSound::Device::Follow(std::unique_lock<std::mutex>& lock) {
       told = told || !opened;
       if (!opened) wanted = false;  // the next game tries again
     } else {
-      // Rest once the clip has played out, unless a game wakes the voice first.
-      while (!quit && !wanted && Mix_Playing(kChannel)) changed.wait_for(lock, std::chrono::milliseconds(20));
+      // Rest once the clip has played out, unless a game wakes the voice
+      // first. (Only this thread closes the device, so the mixer can be
+      // asked without the window's lock.)
+      for (;;) {
+        lock.unlock();
+        const bool playing = Mix_Playing(kChannel) != 0;
+        lock.lock();
+        if (quit || wanted || !playing) break;
+        changed.wait_for(lock, std::chrono::milliseconds(20));
+      }
       if (quit || wanted) continue;
       open = false;  // from here on the window leaves the mixer alone
       lock.unlock();
