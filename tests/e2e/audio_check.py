@@ -1,6 +1,6 @@
 """Checks what the game played into SDL's disk audio driver.
 
-Usage: audio_check.py RECORDING SOUND_FOLDER STEM [STEM ...]
+Usage: audio_check.py [--underruns] RECORDING SOUND_FOLDER STEM [STEM ...]
 
 The recording is raw 16-bit little-endian mono at 22050 Hz, the format the
 game opens its audio device in. It is cut into
@@ -63,7 +63,14 @@ def clip_length(path):
 
 
 def main():
-    recording, folder, stems = sys.argv[1], sys.argv[2], sys.argv[3:]
+    args = sys.argv[1:]
+    # On a real sound server a client starved of the CPU underruns: the server
+    # plays silence inside the clip, which comes out longer, never shorter.
+    stretch_ms = 40
+    if args[0] == "--underruns":
+        stretch_ms = TIMING_SLACK_MS
+        args = args[1:]
+    recording, folder, stems = args[0], args[1], args[2:]
     samples = array.array("h")
     with open(recording, "rb") as raw:
         samples.frombytes(raw.read())
@@ -76,7 +83,7 @@ def main():
     for (start, length), stem in zip(heard, stems):
         expected = clip_length(f"{folder}/{stem}.wav")
         print(f"{stem}: at {start - heard[0][0]} ms, {length} ms long, clip {expected} ms")
-        if abs(length - expected) > 40:
+        if length < expected - 40 or length > expected + stretch_ms:
             sys.exit(f"FAIL: {stem} sounded {length} ms, its clip is {expected} ms")
     starts = {stem: start for (start, _), stem in zip(heard, stems)}
     for first, second, gap in (("S001", "S002", 1600), ("End001", "End002", 3000), ("End002", "End003", 1000)):

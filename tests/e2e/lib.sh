@@ -30,17 +30,30 @@ fail() {
   exit 1
 }
 
-# Starts a private X server and exports DISPLAY; arguments go to Xvfb.
+# Starts a private X server and exports DISPLAY; arguments go to Xvfb. Two
+# servers starting at the same moment can reach for the same free display
+# and one of them gives up: it is started again.
 start_xvfb() {
-  exec {fd}<> <(:)
-  Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp "$@" >"$E2E_TMP/xvfb.log" 2>&1 &
-  XVFB_PID=$!
-  local number=""
-  for _ in $(seq 100); do
-    read -r -t 0.1 number <&"$fd" && break || true
+  local attempt number
+  for attempt in 1 2 3; do
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp "$@" >"$E2E_TMP/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    number=""
+    for _ in $(seq 100); do
+      read -r -t 0.1 number <&"$fd" && break || true
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+    done
+    exec {fd}>&-
+    if [ -n "$number" ]; then
+      export DISPLAY=":$number"
+      return 0
+    fi
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+    echo "Xvfb did not start (attempt $attempt): $(tail -3 "$E2E_TMP/xvfb.log")" >&2
   done
-  [ -n "$number" ] || fail "Xvfb did not start"
-  export DISPLAY=":$number"
+  fail "Xvfb did not start"
 }
 
 # Starts a D-Bus session and the accessibility bus, so that a test can read

@@ -39,7 +39,7 @@ stop_app
 kill "$recorder" "$keeper"
 wait "$recorder" "$keeper" 2>/dev/null || true
 
-/usr/bin/python3 "$E2E_DIR/audio_check.py" "$E2E_TMP/audio.raw" "$APP_DIR/Sound" $(cat "$E2E_TMP/stems") ||
+/usr/bin/python3 "$E2E_DIR/audio_check.py" --underruns "$E2E_TMP/audio.raw" "$APP_DIR/Sound" $(cat "$E2E_TMP/stems") ||
   fail "the recording"
 said=$(grep -v -e '^$' "$E2E_TMP/app.log" || true)
 [ -z "$said" ] || fail "the game said: $said"
