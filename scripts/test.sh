@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs every test: all tests on
-# the normal build, then the unit and window tests again built with
+# Installs what is missing, builds the game (warnings are errors here) and
+# runs every test: all tests on the normal build, then the unit and window tests again built with
 # AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
-bash scripts/build.sh
+bash scripts/build.sh -DTOTEPON_WERROR=ON
 (cd "${TOTEPON_BUILD:-build}" && ctest --output-on-failure -j "$(nproc)")
 
 sanitized=${TOTEPON_BUILD:-build}-sanitize
-cmake -S . -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTOTEPON_SANITIZE=ON -DTOTEPON_BENCH=OFF
+cmake -S . -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTOTEPON_SANITIZE=ON -DTOTEPON_BENCH=OFF -DTOTEPON_WERROR=ON
 cmake --build "$sanitized" -j "$(nproc)" --target game_tests ui_tests
 (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)" -L 'unit|window')

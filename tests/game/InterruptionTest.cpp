@@ -210,7 +210,9 @@ TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
   EXPECT_EQ(seen, stop.records ? recorded : abandoned) << "the title changes before the voice is cut";
   EXPECT_EQ(game.system.HiScore, stop.records ? 1 : 0);
   EXPECT_EQ(std::filesystem::exists(file), stop.records);
-  if (stop.records) EXPECT_EQ(testing::ReadFile(file), " 1 \r\n");
+  if (stop.records) {
+    EXPECT_EQ(testing::ReadFile(file), " 1 \r\n");
+  }
 
   // Nothing more is recorded afterwards, whatever else happens.
   if (stop.command == Command::NewGame) game.system.StopGame();

@@ -155,7 +155,9 @@ TEST_F(TurnTest, OrderOneComesThreeTimesInTenAndEveryOtherOnceInTen) {
   ASSERT_TRUE(system.GameRunning());
   const double total = counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + counts[5] + counts[6] + counts[7];
   EXPECT_NEAR(counts[0] / total, 0.3, 0.015);
-  for (int i = 1; i < 8; ++i) EXPECT_NEAR(counts[i] / total, 0.1, 0.01) << "order " << i + 1;
+  for (int i = 1; i < 8; ++i) {
+    EXPECT_NEAR(counts[i] / total, 0.1, 0.01) << "order " << i + 1;
+  }
 }
 
 TEST_F(TurnTest, AKeyHeldThroughThePauseCountsInTheNextTurnsFirstPass) {

@@ -39,7 +39,9 @@ TEST(GameWindowTest, EveryControlIsInItsPlaceWithItsText) {
     ASSERT_NE(widget, nullptr);
     EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(control.parent)) << control.name;
     EXPECT_EQ(widget->geometry(), control.geometry) << control.name;
-    if (control.text) EXPECT_EQ(static_cast<QLabel*>(widget)->text(), QString::fromUtf8(control.text)) << control.name;
+    if (control.text) {
+      EXPECT_EQ(static_cast<QLabel*>(widget)->text(), QString::fromUtf8(control.text)) << control.name;
+    }
   }
   EXPECT_EQ(Find(window, "centralwidget")->size(), QSize(400, 359));
 }
