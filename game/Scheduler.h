@@ -20,20 +20,3 @@ class Scheduler {
 
 }  // namespace totepon
 
-#include <coroutine>
-
-namespace totepon {
-
-// `co_await Pause{scheduler, ms}` continues the coroutine ms milliseconds later.
-struct Pause {
-  Scheduler& scheduler;
-  int ms;
-
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> coroutine) const {
-    scheduler.After(ms, [coroutine] { coroutine.resume(); });
-  }
-  void await_resume() const noexcept {}
-};
-
-}  // namespace totepon

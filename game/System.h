@@ -10,6 +10,7 @@
 #include "GameWindow.h"
 #include "KeyState.h"
 #include "Orders.h"
+#include "Pause.h"
 #include "RandomSource.h"
 #include "Scheduler.h"
 #include "SoundPlayer.h"

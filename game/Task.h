@@ -19,7 +19,7 @@
 namespace totepon {
 
 template <typename T = void>
-class Task;
+class [[nodiscard]] Task;
 
 namespace detail {
 
@@ -57,8 +57,10 @@ struct Promise<void> : PromiseBase {
 
 }  // namespace detail
 
+// [[nodiscard]]: a step list that forgets to co_await a sub-task would skip
+// it silently (its pause, its steps), so not using a Task is an error.
 template <typename T>
-class Task {
+class [[nodiscard]] Task {
  public:
   using promise_type = detail::Promise<T>;
   using Handle = std::coroutine_handle<promise_type>;
@@ -82,13 +84,15 @@ class Task {
   void Start() { handle_.resume(); }
   bool Done() const { return !handle_ || handle_.done(); }
 
-  bool await_ready() const noexcept { return false; }
+  // A task that has already run to its end is not resumed again: awaiting
+  // it gives its result at once.
+  bool await_ready() const noexcept { return handle_.done(); }
   std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiter) noexcept {
     handle_.promise().continuation = awaiter;
     return handle_;
   }
   T await_resume() {
-    if constexpr (!std::is_void_v<T>) return std::move(*handle_.promise().value);
+    if constexpr (!std::is_void_v<T>) return *handle_.promise().value;
   }
 
  private:
