@@ -8,6 +8,7 @@
 #include "Flags.h"
 #include "NumberText.h"
 #include "ScoreFile.h"
+#include "Timings.h"
 
 namespace totepon {
 
@@ -54,11 +55,11 @@ Task<> System::PlayGame() {
   ports_.window.ShowPicture(Picture::WdRd);
   ports_.window.SetMaruInt("0");
   ports_.sound.WakeUp();
-  co_await Wait(100);
+  co_await Wait(timing::kBeforeFirstLine);
   ports_.sound.PlayClip("S001");
-  co_await Wait(1600);
+  co_await Wait(timing::kFirstLine);
   ports_.sound.PlayClip("S002");
-  co_await Wait(2000);
+  co_await Wait(timing::kSecondLine);
   co_await PlayTurns();
 }
 
@@ -105,12 +106,12 @@ Task<System::Verdict> System::RunOrder() {
     }
     BarWidth = std::max<std::int16_t>(Rounded(ports_.window.TimeberMinWidth() - BarStep), 1);
     ports_.window.SetTimeberMinWidth(BarWidth);
-    co_await Wait(1);
+    co_await Wait(timing::kPass);
   }
 }
 
 Task<> System::TurnClear() {
-  co_await Wait(500);
+  co_await Wait(timing::kAfterClearedTurn);
   ShowScore();
   FlagState = NextFlagState(FlagState, OrderNo);
 }
@@ -123,19 +124,19 @@ void System::ShowFlags() {
 Task<> System::GameOver() {
   GameWindow& window = ports_.window;
   window.SetTitleL("………");
-  co_await Wait(1000);
+  co_await Wait(timing::kBlankLine);
   window.ShowPicture(Picture::miss);
   window.SetTitleL("…しっぱいしちゃった……");
   ports_.sound.PlayClip("End001");
-  co_await Wait(3000);
+  co_await Wait(timing::kFailureLine);
   window.ShowPicture(Picture::WdRd);
   window.SetTitleL("でも…");
   ports_.sound.PlayClip("End002");
-  co_await Wait(1000);
+  co_await Wait(timing::kButLine);
   window.ShowPicture(Picture::WuRu);
   window.SetTitleL("またあそんでね♪");
   ports_.sound.PlayClip("End003");
-  co_await Wait(3000);
+  co_await Wait(timing::kGoodbyeLine);
   window.SetTitleL("とてぽんのはたあげゲーム");
   window.ShowPicture(Picture::WdRd);
   window.SetTimeberMinWidth(window.TimeberMaxWidth());

@@ -68,7 +68,7 @@ TEST_F(GameSequenceTest, TheVoiceWakesAtNewGameAndRestsWhenTheGameEnds) {
   LoseFirstTurnAtPass(10);
   const std::int64_t lost = GameHarness::kIntro + 10;
   game.clock.AdvanceBy(20000);
-  EXPECT_EQ(game.sound.changes, (std::vector<Event>{{0, "wake up"}, {lost + 8000, "rest"}}))
+  EXPECT_EQ(game.sound.changes, (std::vector<Event>{{0, "wake up"}, {lost + timing::kGameOver, "rest"}}))
       << "awake from 100 ms before the first clip until after the last";
 
   // A game stopped midway lets the voice rest at once; New game wakes it again.
@@ -131,15 +131,15 @@ TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
   game.clock.AdvanceTo(GameHarness::kIntro);
   for (int i = 0; i < c.turnsCleared; ++i) {
     game.keys.Tap(Key::A);
-    game.clock.AdvanceBy(1 + 500);
+    game.clock.AdvanceBy(timing::kPass + timing::kAfterClearedTurn);
   }
   game.keys.Tap(Key::Z);
   game.clock.AdvanceBy(1);
   ASSERT_EQ(game.window.titleL, "………");
   const std::int64_t lost = game.clock.Now();
-  game.clock.AdvanceTo(lost + 7999);
+  game.clock.AdvanceTo(lost + timing::kGameOver - 1);
   EXPECT_EQ(game.system.HiScore, before) << "nothing changes before the end of the messages";
-  game.clock.AdvanceTo(lost + 8000);
+  game.clock.AdvanceTo(lost + timing::kGameOver);
 
   const std::int16_t best = c.saved ? static_cast<std::int16_t>(c.turnsCleared) : before;
   EXPECT_EQ(game.system.HiScore, best);
@@ -167,12 +167,12 @@ INSTANTIATE_TEST_SUITE_P(Games, BestScoreTest,
 
 TEST_F(GameSequenceTest, ANewGameRightAfterGameOverShowsZeroBeforeItsFirstClip) {
   LoseFirstTurnAtPass(1);
-  game.clock.AdvanceBy(8000);
+  game.clock.AdvanceBy(timing::kGameOver);
   game.random.Draw(1);
   const std::int64_t start = game.clock.Now();
   game.log.Clear();
   game.system.NewGame();
-  game.clock.AdvanceBy(3700);
+  game.clock.AdvanceBy(timing::kIntro);
   const auto& events = game.log.events();
   ASSERT_GE(events.size(), 4u);
   EXPECT_EQ(events[1], (Event{start, "MaruInt 0"}));

@@ -38,10 +38,10 @@ TEST_F(InterruptionTest, AHoldInTheMiddleOfATurnKeepsItsPassesAndItsBar) {
 
   // The turn goes on with the passes it had left: it times out 60 s late.
   const std::int64_t timeOut = GameHarness::kIntro + 4981 + 60000;
-  game.clock.AdvanceTo(timeOut + 499);
+  game.clock.AdvanceTo(timeOut + timing::kAfterClearedTurn - 1);
   EXPECT_EQ(game.system.MaruCount, 0);
   EXPECT_EQ(game.window.bar, 914);
-  game.clock.AdvanceTo(timeOut + 500);
+  game.clock.AdvanceTo(timeOut + timing::kAfterClearedTurn);
   EXPECT_EQ(game.system.MaruCount, 1);
 }
 
@@ -78,7 +78,7 @@ TEST_F(InterruptionTest, AHoldDuringGameOverDelaysTheRestByItsLength) {
 // pass, so it scores 1, and loses its second (order 1 again) with Z at the
 // 200th pass, which ends the game at kLost.
 struct ScriptedGame {
-  static constexpr std::int64_t kLost = GameHarness::kIntro + 100 + 500 + 200;
+  static constexpr std::int64_t kLost = GameHarness::kIntro + 100 + timing::kAfterClearedTurn + 200;
 
   // Starts the game and plays it up to `until` ms.
   static void PlayUntil(GameHarness& game, std::int64_t until) {
@@ -138,7 +138,7 @@ TEST_P(NewGameMidGameTest, StartsAFreshGameAndTheOldOneNeverEnds) {
   EXPECT_EQ(game.system.TimeLimit, 5100);
   EXPECT_EQ(game.system.FlagState, 1);
   const std::pair<std::int64_t, Key> taps[] = {{GameHarness::kIntro + 99, Key::A},
-                                              {GameHarness::kIntro + 100 + 500 + 199, Key::Z}};
+                                              {ScriptedGame::kLost - 1, Key::Z}};
   for (const auto& [at, key] : taps) {
     game.clock.AdvanceTo(restart + at);
     game.keys.Tap(key);
@@ -163,11 +163,11 @@ INSTANTIATE_TEST_SUITE_P(Moments, NewGameMidGameTest,
                                            Moment{"betweenTheIntroClips", 1000},
                                            Moment{"atTheFirstPass", GameHarness::kIntro},
                                            Moment{"whilePolling", GameHarness::kIntro + 50},
-                                           Moment{"inThePauseAfterAClearedTurn", GameHarness::kIntro + 100 + 250},
-                                           Moment{"whilePollingTheSecondTurn", GameHarness::kIntro + 600 + 100},
-                                           Moment{"duringGameOver", GameHarness::kIntro + 800 + 3000},
-                                           Moment{"atTheLastStepOfGameOver", GameHarness::kIntro + 800 + 7999},
-                                           Moment{"afterGameOver", GameHarness::kIntro + 800 + 9000}),
+                                           Moment{"inThePauseAfterAClearedTurn", GameHarness::kIntro + 100 + timing::kAfterClearedTurn / 2},
+                                           Moment{"whilePollingTheSecondTurn", ScriptedGame::kLost - 100},
+                                           Moment{"duringGameOver", ScriptedGame::kLost + timing::kGameOver / 2},
+                                           Moment{"atTheLastStepOfGameOver", ScriptedGame::kLost + timing::kGameOver - 1},
+                                           Moment{"afterGameOver", ScriptedGame::kLost + timing::kGameOver + 1000}),
                          [](const ::testing::TestParamInfo<Moment>& info) { return info.param.name; });
 
 // Exit, the close button (both stop the game) or New game at a moment of the
@@ -230,14 +230,14 @@ constexpr Stop kStops[] = {
     {"exitAtTheFailureLine", Command::StopGame, kLost + 2000, "…しっぱいしちゃった……", true},
     {"exitAtTheButLine", Command::StopGame, kLost + 4500, "でも…", true},
     {"exitAtThePlayAgainLine", Command::StopGame, kLost + 6000, "またあそんでね♪", true},
-    {"exitAtTheLastMomentOfGameOver", Command::StopGame, kLost + 7999, "またあそんでね♪", true},
+    {"exitAtTheLastMomentOfGameOver", Command::StopGame, kLost + timing::kGameOver - 1, "またあそんでね♪", true},
     {"newGameInTheIntro", Command::NewGame, 1000, "", false},
     {"newGameWhilePollingTheLastTurn", Command::NewGame, kLost - 100, "「しろ」あげて♪", false},
     {"newGameAtTheFirstGameOverLine", Command::NewGame, kLost + 500, "………", true},
     {"newGameAtTheFailureLine", Command::NewGame, kLost + 2000, "…しっぱいしちゃった……", true},
     {"newGameAtTheButLine", Command::NewGame, kLost + 4500, "でも…", true},
     {"newGameAtThePlayAgainLine", Command::NewGame, kLost + 6000, "またあそんでね♪", true},
-    {"newGameAtTheLastMomentOfGameOver", Command::NewGame, kLost + 7999, "またあそんでね♪", true},
+    {"newGameAtTheLastMomentOfGameOver", Command::NewGame, kLost + timing::kGameOver - 1, "またあそんでね♪", true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Moments, StopMidGameTest, ::testing::ValuesIn(kStops),

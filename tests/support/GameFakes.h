@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "System.h"
+#include "Timings.h"
 #include "VirtualScheduler.h"
 
 namespace totepon::testing {
@@ -160,8 +161,8 @@ struct GameHarness {
   ScriptedRandom random;
   System system;
 
-  // The wall time the first turn of a game started at t begins.
-  static constexpr int kIntro = 3700;
+  // The wall time the first turn of a game started at 0 begins.
+  static constexpr int kIntro = timing::kIntro;
 };
 
 }  // namespace totepon::testing
