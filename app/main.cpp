@@ -12,6 +12,7 @@
 #include "KeyLatch.h"
 #include "QtScheduler.h"
 #include "SdlSound.h"
+#include "StderrReporter.h"
 #include "System.h"
 
 int main(int argc, char* argv[]) {
@@ -33,7 +34,8 @@ int main(int argc, char* argv[]) {
   KeyLatch keys;
   QtScheduler scheduler;
   ClockRandom random;
-  System system({window, keys, sound, scheduler, random}, files.scoreFile);
+  StderrReporter reporter;
+  System system({window, keys, sound, scheduler, random, reporter}, files.scoreFile);
 
   QObject::connect(window.Mnew(), &QAction::triggered, [&system] { system.NewGame(); });
   QObject::connect(window.Mend(), &QAction::triggered, &window, &QWidget::close);

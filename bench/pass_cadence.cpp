@@ -21,6 +21,7 @@
 #include "Game.h"
 #include "KeyLatch.h"
 #include "QtScheduler.h"
+#include "StderrReporter.h"
 #include "SdlSound.h"
 #include "System.h"
 
@@ -94,7 +95,8 @@ Figures PlayOneTurn(totepon::Game& game, totepon::SoundPlayer& sound) {
   totepon::KeyLatch keys;
   totepon::QtScheduler scheduler;
   LowerWhite random;
-  totepon::System system({window, keys, sound, scheduler, random}, "/nonexistent/score.dat");
+  totepon::StderrReporter reporter;
+  totepon::System system({window, keys, sound, scheduler, random, reporter}, "/nonexistent/score.dat");
   system.NewGame();
   RunUntil([&] { return !window.passes.empty(); }, 5000);
   const double cpuAtTurn = CpuSeconds();

@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iostream>
 #include <system_error>
 
 #include "NumberText.h"
@@ -36,8 +35,8 @@ std::string BestScoreTitle(std::int16_t best) {
 
 namespace {
 
-void Complain(const fs::path& file, const std::string& what) {
-  std::cerr << "totepon: could not save the best score to " << file.string() << ": " << what << '\n';
+SaveOutcome Problem(const fs::path& file, const std::string& what) {
+  return {"could not save the best score to " + file.string() + ": " + what};
 }
 
 #if !defined(_WIN32)
@@ -98,32 +97,24 @@ fs::path WriteTemporary(const fs::path& target, const std::string& text) {
 
 }  // namespace
 
-bool SaveBestScore(const fs::path& file, std::int16_t best) {
+SaveOutcome SaveBestScore(const fs::path& file, std::int16_t best) {
   std::error_code error;
   // A score file made read-only is the player's to keep: it is not replaced.
   const fs::file_status status = fs::status(file, error);
   if (fs::is_regular_file(status) && (status.permissions() & fs::perms::owner_write) == fs::perms::none) {
-    Complain(file, "the file is read-only");
-    return false;
+    return Problem(file, "the file is read-only");
   }
   fs::create_directories(file.parent_path(), error);
-  if (error) {
-    Complain(file, error.message());
-    return false;
-  }
+  if (error) return Problem(file, error.message());
   const fs::path temporary = WriteTemporary(file, ScoreFileText(best));
-  if (temporary.empty()) {
-    Complain(file, std::strerror(errno));
-    return false;
-  }
+  if (temporary.empty()) return Problem(file, std::strerror(errno));
   fs::rename(temporary, file, error);
   if (error) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
-    Complain(file, error.message());
-    return false;
+    return Problem(file, error.message());
   }
-  return true;
+  return {};
 }
 
 }  // namespace totepon

@@ -15,13 +15,19 @@ std::int16_t ReadBestScore(const std::filesystem::path& file);
 // non-negative number), the digits, a space, CR LF. 12 gives " 12 \r\n".
 std::string ScoreFileText(std::int16_t best);
 
+// What came of a save: true when the score was saved; otherwise what went
+// wrong, as one line ("could not save the best score to …: …").
+struct [[nodiscard]] SaveOutcome {
+  std::string problem;
+  explicit operator bool() const { return problem.empty(); }
+};
+
 // Replaces the file with the given best score. The Data folder is created
 // when missing, and the new text is written to a temporary file beside the
 // old one and renamed over it, so the file always holds either the old or
 // the new score. The file keeps its permissions (a first save gets those the
-// umask allows). A file marked read-only is left alone. On failure one line
-// goes to stderr and false comes back.
-bool SaveBestScore(const std::filesystem::path& file, std::int16_t best);
+// umask allows). A file marked read-only is left alone.
+SaveOutcome SaveBestScore(const std::filesystem::path& file, std::int16_t best);
 
 // The main window's title for a best score: "とてぽんのはたあげゲーム<ハイスコア:12>".
 std::string BestScoreTitle(std::int16_t best);

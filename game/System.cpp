@@ -150,7 +150,8 @@ void System::RecordScore() {
   if (MaruCount <= HiScore) return;
   HiScore = MaruCount;
   ports_.window.SetTitle(BestScoreTitle(HiScore));
-  SaveBestScore(scoreFile_, HiScore);
+  const SaveOutcome saved = SaveBestScore(scoreFile_, HiScore);
+  if (!saved) ports_.reporter.Report(saved.problem);
 }
 
 }  // namespace totepon

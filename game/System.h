@@ -12,6 +12,7 @@
 #include "Orders.h"
 #include "Pause.h"
 #include "RandomSource.h"
+#include "Reporter.h"
 #include "Scheduler.h"
 #include "SoundPlayer.h"
 #include "Task.h"
@@ -24,6 +25,7 @@ struct Ports {
   SoundPlayer& sound;
   Scheduler& scheduler;
   RandomSource& random;
+  Reporter& reporter;
 };
 
 class System {

@@ -151,6 +151,7 @@ TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
     EXPECT_EQ(ReadFile(ScoreFile()), c.file);
     EXPECT_EQ(fileWhenTitled, "(not titled)") << "the title is left alone";
   }
+  EXPECT_EQ(game.reporter.problems, std::vector<std::string>{}) << "nothing went wrong";
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BestScoreTest,
@@ -164,6 +165,29 @@ INSTANTIATE_TEST_SUITE_P(Games, BestScoreTest,
                          [](const ::testing::TestParamInfo<BestCase>& info) {
                            return "case" + std::to_string(info.index);
                          });
+
+TEST_F(GameSequenceTest, ABestScoreThatCannotBeSavedIsReportedOnceAndTheGameGoesOn) {
+  std::filesystem::create_directories(ScoreFile() / "inside");  // a folder where the file should be
+  game.system.Main();
+  game.random.Draw(1);
+  game.random.Draw(1);
+  game.system.NewGame();
+  game.clock.AdvanceTo(GameHarness::kIntro);
+  game.keys.Tap(Key::A);  // clears turn 1
+  game.clock.AdvanceBy(timing::kPass + timing::kAfterClearedTurn);
+  game.keys.Tap(Key::Z);  // loses turn 2
+  game.clock.AdvanceBy(timing::kPass + timing::kGameOver);
+
+  EXPECT_EQ(game.system.HiScore, 1);
+  EXPECT_EQ(game.window.title, BestScoreTitle(1)) << "the title shows the new best all the same";
+  ASSERT_EQ(game.reporter.problems.size(), 1u);
+  EXPECT_TRUE(game.reporter.problems[0].starts_with("could not save the best score to "))
+      << game.reporter.problems[0];
+  EXPECT_NE(game.reporter.problems[0].find("score.dat"), std::string::npos) << "it names the file";
+  EXPECT_FALSE(game.system.GameRunning());
+  game.system.NewGame();
+  EXPECT_TRUE(game.system.GameRunning()) << "the game goes on";
+}
 
 TEST_F(GameSequenceTest, ANewGameRightAfterGameOverShowsZeroBeforeItsFirstClip) {
   LoseFirstTurnAtPass(1);

@@ -136,7 +136,7 @@ TEST_P(SavePermissionsTest, KeepsTheOldFilesBitsOrFollowsTheUmask) {
     ASSERT_EQ(::chmod(file.c_str(), GetParam().oldMode), 0);
   }
   const mode_t before = ::umask(GetParam().umask);
-  const bool saved = SaveBestScore(file, 12);
+  const bool saved = static_cast<bool>(SaveBestScore(file, 12));
   ::umask(before);
   ASSERT_TRUE(saved);
   struct stat status {};
@@ -200,7 +200,7 @@ TEST(SaveBestScoreTest, AKillAtAnyMomentLeavesOneWholeScore) {
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-      for (int i = 0;; ++i) SaveBestScore(file, scores[i % 5]);
+      for (int i = 0;; ++i) (void)SaveBestScore(file, scores[i % 5]);
     }
     ::usleep(std::uniform_int_distribution<int>(0, 3000)(random));
     ::kill(child, SIGKILL);

@@ -139,7 +139,8 @@ TEST_F(TurnTest, OrderOneComesThreeTimesInTenAndEveryOtherOnceInTen) {
   testing::FakeWindow window{log};
   testing::FakeKeys keys;
   testing::FakeSound sound{log, clock};
-  System system({window, keys, sound, clock, seeded}, folder / "score.dat");
+  testing::FakeReporter reporter;
+  System system({window, keys, sound, clock, seeded, reporter}, folder / "score.dat");
   std::array<int, 8> counts{};
   window.onTitleL = [&](const std::string& caption) {
     for (const Order& order : kOrders) {

@@ -121,6 +121,13 @@ class FakeSound : public SoundPlayer {
   const VirtualScheduler& clock_;
 };
 
+// Keeps the problems reported, apart from the log of what was seen and heard.
+class FakeReporter : public Reporter {
+ public:
+  void Report(const std::string& problem) override { problems.push_back(problem); }
+  std::vector<std::string> problems;
+};
+
 // Gives the numbers it is told, then 0; counts the reseeds.
 class ScriptedRandom : public RandomSource {
  public:
@@ -151,7 +158,7 @@ class ScriptedRandom : public RandomSource {
 // A System on fakes and virtual time.
 struct GameHarness {
   explicit GameHarness(std::filesystem::path scoreFile)
-      : system({window, keys, sound, clock, random}, std::move(scoreFile)) {}
+      : system({window, keys, sound, clock, random, reporter}, std::move(scoreFile)) {}
 
   VirtualScheduler clock;
   EventLog log{clock};
@@ -159,6 +166,7 @@ struct GameHarness {
   FakeKeys keys;
   FakeSound sound{log, clock};
   ScriptedRandom random;
+  FakeReporter reporter;
   System system;
 
   // The wall time the first turn of a game started at 0 begins.
