@@ -110,9 +110,11 @@ TEST_F(GameSequenceTest, GameOverPlaysItsMessagesForEightSecondsAndRestsTheWindo
 }
 
 struct BestCase {
+  const char* name;
   std::string file;   // the score file before the game ("" for none)
   int turnsCleared;   // the game's final score
   bool saved;
+  friend void PrintTo(const BestCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class BestScoreTest : public GameSequenceTest, public ::testing::WithParamInterface<BestCase> {};
@@ -155,16 +157,14 @@ TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Games, BestScoreTest,
-                         ::testing::Values(BestCase{" 0 \r\n", 0, false},     // equal: nothing
-                                           BestCase{"", 0, false},            // no file, 0: nothing
-                                           BestCase{"-3\r\n", 0, true},       // 0 beats a negative best
-                                           BestCase{" 2 \r\n", 3, true},      // beaten
-                                           BestCase{" 3 \r\n", 3, false},     // equal
-                                           BestCase{" 5 \r\n", 2, false},     // below
-                                           BestCase{"", 1, true}),            // first save creates the file
-                         [](const ::testing::TestParamInfo<BestCase>& info) {
-                           return "case" + std::to_string(info.index);
-                         });
+                         ::testing::Values(BestCase{"equalAtZero", " 0 \r\n", 0, false},
+                                           BestCase{"zeroWithNoFile", "", 0, false},
+                                           BestCase{"zeroBeatsANegativeBest", "-3\r\n", 0, true},
+                                           BestCase{"beaten", " 2 \r\n", 3, true},
+                                           BestCase{"equal", " 3 \r\n", 3, false},
+                                           BestCase{"below", " 5 \r\n", 2, false},
+                                           BestCase{"firstSaveCreatesTheFile", "", 1, true}),
+                         [](const ::testing::TestParamInfo<BestCase>& info) { return info.param.name; });
 
 TEST_F(GameSequenceTest, ABestScoreThatCannotBeSavedIsReportedOnceAndTheGameGoesOn) {
   std::filesystem::create_directories(ScoreFile() / "inside");  // a folder where the file should be

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <limits>
+#include <sstream>
 #include <string>
 
 namespace totepon {
@@ -12,7 +14,34 @@ namespace {
 struct ReadCase {
   std::string text;
   double value;
+  friend void PrintTo(const ReadCase& c, std::ostream* out) { *out << '"' << c.text << "\" gives " << c.value; }
 };
+
+// A test name that spells out a text: "1 . 5" is 1_point_5, "&H10" ampH10.
+std::string Spelled(const std::string& text) {
+  if (text.empty()) return "empty";
+  std::string name;
+  for (unsigned char c : text) {
+    if (std::isalnum(c)) {
+      name += static_cast<char>(c);
+      continue;
+    }
+    switch (c) {
+      case ' ': name += "_"; break;
+      case '.': name += "_point_"; break;
+      case ',': name += "_comma_"; break;
+      case '-': name += "_minus_"; break;
+      case '+': name += "_plus_"; break;
+      case '&': name += "amp"; break;
+      case '\t': name += "_tab_"; break;
+      case '\n': name += "_lf_"; break;
+      case '\r': name += "_cr_"; break;
+      case '\0': name += "_nul_"; break;
+      default: name += "_x" + std::to_string(c) + "_"; break;
+    }
+  }
+  return name;
+}
 
 class ReadNumberTest : public testing::TestWithParam<ReadCase> {};
 
@@ -42,14 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
         // No number at the start gives 0.
         ReadCase{"", 0}, ReadCase{"abc 12", 0}, ReadCase{"-", 0}, ReadCase{".", 0}, ReadCase{"e5", 0},
         ReadCase{"\x82\xa0", 0}, ReadCase{"--1", 0}),
-    [](const testing::TestParamInfo<ReadCase>& info) { return "case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<ReadCase>& info) { return Spelled(info.param.text); });
 
 // Beyond a double's range the side is decided by the number's decimal
 // magnitude (where its first significant digit stands, plus the exponent),
 // whatever the exponent's sign.
 struct RangeCase {
+  const char* name;
   std::string text;
   double value;
+  friend void PrintTo(const RangeCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class OutOfRangeTest : public testing::TestWithParam<RangeCase> {};
@@ -63,20 +94,25 @@ const std::string k400Zeros(400, '0');
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, OutOfRangeTest,
-    testing::Values(RangeCase{"1e999", kInf}, RangeCase{"-1e999", -kInf}, RangeCase{"1e-999", 0},
-                    RangeCase{"-1e-999", 0},
+    testing::Values(RangeCase{"hugeExponent", "1e999", kInf}, RangeCase{"hugeNegative", "-1e999", -kInf},
+                    RangeCase{"tinyExponent", "1e-999", 0}, RangeCase{"tinyNegative", "-1e-999", 0},
                     // Tiny without a negative exponent.
-                    RangeCase{"0." + k400Zeros + "1", 0}, RangeCase{"-0." + k400Zeros + "1", 0},
-                    RangeCase{"0." + k400Zeros + "1e5", 0},
+                    RangeCase{"tinyByItsDigits", "0." + k400Zeros + "1", 0},
+                    RangeCase{"tinyNegativeByItsDigits", "-0." + k400Zeros + "1", 0},
+                    RangeCase{"tinyDespiteAPositiveExponent", "0." + k400Zeros + "1e5", 0},
                     // Huge with a small negative exponent.
-                    RangeCase{"1" + k400Zeros + "E-1", kInf}, RangeCase{std::string(400, '9') + "D-2", kInf},
-                    RangeCase{"-1" + k400Zeros + "e-1", -kInf},
+                    RangeCase{"hugeDespiteANegativeExponent", "1" + k400Zeros + "E-1", kInf},
+                    RangeCase{"hugeNinesWithAD", std::string(400, '9') + "D-2", kInf},
+                    RangeCase{"hugeNegativeDespiteANegativeExponent", "-1" + k400Zeros + "e-1", -kInf},
                     // Exponents too long for any integer type.
-                    RangeCase{"1e" + std::string(30, '9'), kInf}, RangeCase{"-1e" + std::string(30, '9'), -kInf},
-                    RangeCase{"1e-" + std::string(30, '9'), 0}, RangeCase{"0e" + std::string(30, '9'), 0},
+                    RangeCase{"endlessExponent", "1e" + std::string(30, '9'), kInf},
+                    RangeCase{"endlessExponentNegative", "-1e" + std::string(30, '9'), -kInf},
+                    RangeCase{"endlessNegativeExponent", "1e-" + std::string(30, '9'), 0},
+                    RangeCase{"zeroWithAnEndlessExponent", "0e" + std::string(30, '9'), 0},
                     // Digits and exponent that cancel out stay in range.
-                    RangeCase{"1" + k400Zeros + "e-400", 1}, RangeCase{"0." + k400Zeros + "5e401", 5}),
-    [](const testing::TestParamInfo<RangeCase>& info) { return "case" + std::to_string(info.index); });
+                    RangeCase{"longDigitsCancelledByTheExponent", "1" + k400Zeros + "e-400", 1},
+                    RangeCase{"longZerosCancelledByTheExponent", "0." + k400Zeros + "5e401", 5}),
+    [](const testing::TestParamInfo<RangeCase>& info) { return info.param.name; });
 
 TEST(ReadNumberTest, AVeryLongRunOfDigitsStillGivesAValue) {
   EXPECT_EQ(ReadNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());
@@ -86,6 +122,7 @@ TEST(ReadNumberTest, AVeryLongRunOfDigitsStillGivesAValue) {
 struct RoundCase {
   double value;
   int rounded;
+  friend void PrintTo(const RoundCase& c, std::ostream* out) { *out << c.value << " gives " << c.rounded; }
 };
 
 class RoundedTest : public testing::TestWithParam<RoundCase> {};
@@ -102,7 +139,11 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundCase{32768, 32767}, RoundCase{1e12, 32767}, RoundCase{-32768, -32768},
                     RoundCase{-40000, -32768}, RoundCase{std::numeric_limits<double>::infinity(), 32767},
                     RoundCase{-std::numeric_limits<double>::infinity(), -32768}),
-    [](const testing::TestParamInfo<RoundCase>& info) { return "case" + std::to_string(info.index); });
+    [](const testing::TestParamInfo<RoundCase>& info) {
+      std::ostringstream value;
+      value << info.param.value;
+      return Spelled(value.str()) + "_gives_" + Spelled(std::to_string(info.param.rounded));
+    });
 
 }  // namespace
 }  // namespace totepon

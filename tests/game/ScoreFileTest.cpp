@@ -18,8 +18,10 @@ using testing::TempFolder;
 using testing::WriteFile;
 
 struct FileCase {
+  const char* name;
   std::string bytes;
   int best;
+  friend void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ReadBestScoreTest : public ::testing::TestWithParam<FileCase> {};
@@ -33,22 +35,23 @@ TEST_P(ReadBestScoreTest, ReadsTheFirstLineAsARoundedNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadBestScoreTest,
-    ::testing::Values(FileCase{" 12 \r\n", 12},            // as the game writes it
-                      FileCase{"12", 12},                  // no line end at all
-                      FileCase{" 3 \r\n 900 \r\n", 3},     // only the first line counts
-                      FileCase{" 5 \r 900", 5},            // a CR alone ends the line
-                      FileCase{"1\n2\r\n", 12},            // a line feed is not a line end, and is skipped
-                      FileCase{"hello\r\n", 0},            // no number
-                      FileCase{"7.5\r\n", 8}, FileCase{"6.5\r\n", 6}, FileCase{"&H10\r\n", 16},
-                      FileCase{"1 2\r\n", 12}, FileCase{"-3\r\n", -3},
-                      FileCase{"", 0},                     // empty file
-                      FileCase{"\r\n 44 \r\n", 0},         // empty first line
-                      FileCase{"99999\r\n", 32767},        // beyond 16 bits: clamped
-                      FileCase{"-99999\r\n", -32768},
-                      FileCase{"0." + std::string(400, '0') + "1 \r\n", 0},  // too small for a double
-                      FileCase{std::string(400, '9') + "D-2 \r\n", 32767},   // too large for one
-                      FileCase{std::string("4\0" "2", 3), 4}),
-    [](const ::testing::TestParamInfo<FileCase>& info) { return "case" + std::to_string(info.index); });
+    ::testing::Values(FileCase{"asTheGameWritesIt", " 12 \r\n", 12},
+                      FileCase{"withNoLineEnd", "12", 12},
+                      FileCase{"onlyTheFirstLineCounts", " 3 \r\n 900 \r\n", 3},
+                      FileCase{"aCrAloneEndsTheLine", " 5 \r 900", 5},
+                      FileCase{"aLineFeedIsSkipped", "1\n2\r\n", 12},
+                      FileCase{"noNumber", "hello\r\n", 0},
+                      FileCase{"halfUpToEven", "7.5\r\n", 8}, FileCase{"halfDownToEven", "6.5\r\n", 6},
+                      FileCase{"hexadecimal", "&H10\r\n", 16}, FileCase{"digitsWithABlank", "1 2\r\n", 12},
+                      FileCase{"negative", "-3\r\n", -3},
+                      FileCase{"emptyFile", "", 0},
+                      FileCase{"emptyFirstLine", "\r\n 44 \r\n", 0},
+                      FileCase{"beyondSixteenBits", "99999\r\n", 32767},
+                      FileCase{"beyondSixteenBitsNegative", "-99999\r\n", -32768},
+                      FileCase{"tooSmallForADouble", "0." + std::string(400, '0') + "1 \r\n", 0},
+                      FileCase{"tooLargeForADouble", std::string(400, '9') + "D-2 \r\n", 32767},
+                      FileCase{"aNulByteEndsTheNumber", std::string("4\0" "2", 3), 4}),
+    [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
 
 TEST(ReadBestScoreTest, AMissingFileOrFolderGivesZero) {
   TempFolder folder;

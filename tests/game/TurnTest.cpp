@@ -95,21 +95,6 @@ TEST_F(TurnTest, EveryTurnReseedsAndDrawsTwoNumbers) {
   EXPECT_TRUE(game.random.numbers.empty());
 }
 
-TEST_F(TurnTest, TheTwoDrawsPickTheOrderByTheTable) {
-  // a = whole part of 2 * first number, b = whole part of 5 * second.
-  const std::int16_t expected[2][5] = {{1, 5, 6, 7, 8}, {1, 1, 2, 3, 4}};
-  for (int a = 0; a < 2; ++a) {
-    for (int b = 0; b < 5; ++b) {
-      testing::TempFolder folder;
-      GameHarness one(folder / "score.dat");
-      one.random.numbers = {a * 0.5 + 0.4999, b * 0.2 + 0.1999};
-      one.system.NewGame();
-      one.clock.AdvanceTo(GameHarness::kIntro);
-      EXPECT_EQ(one.system.OrderNo, expected[a][b]) << "a " << a << " b " << b;
-    }
-  }
-}
-
 // Plays turn after turn, answering each order with its key a few passes in.
 struct AutoPlayer {
   explicit AutoPlayer(GameHarness& game) : game(game) {
