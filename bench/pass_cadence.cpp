@@ -57,7 +57,7 @@ struct LowerWhite : totepon::RandomSource {
 };
 
 struct Silent : totepon::SoundPlayer {
-  void PlayClip(std::string_view) override {}
+  void PlayClip(totepon::Clip) override {}
   void StopClip() override {}
   void WakeUp() override {}
   void Rest() override {}

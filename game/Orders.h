@@ -5,12 +5,13 @@
 #include <cstdint>
 #include <string_view>
 
+#include "Clips.h"
 #include "Keys.h"
 
 namespace totepon {
 
 struct Order {
-  std::string_view code;     // also the stem of its voice clip
+  Clip clip;                 // its voice, named by the order's code (WdoU...)
   std::string_view caption;  // shown over the picture while the order runs
   Key answer;                // the key that clears the turn
   std::array<Key, 3> losing;                  // the keys that lose it, in test order
@@ -20,14 +21,14 @@ struct Order {
 // OrderNo 1 to 8. A do-not order demands the opposite of the move it names,
 // so order 3 is judged like order 2, 4 like 1, 7 like 6 and 8 like 5.
 inline constexpr std::array<Order, 8> kOrders = {{
-    {"WdoU", "「しろ」あげて♪", Key::A, {Key::Z, Key::C, Key::F}, {2, 4}},
-    {"WdoD", "「しろ」さげて♪", Key::Z, {Key::A, Key::C, Key::F}, {1, 3}},
-    {"WdnU", "「しろ」あげないで♪", Key::Z, {Key::A, Key::C, Key::F}, {1, 3}},
-    {"WdnD", "「しろ」さげないで♪", Key::A, {Key::Z, Key::C, Key::F}, {2, 4}},
-    {"RdoU", "「あか」あげて♪", Key::F, {Key::Z, Key::C, Key::A}, {3, 4}},
-    {"RdoD", "「あか」さげて♪", Key::C, {Key::Z, Key::A, Key::F}, {1, 2}},
-    {"RdnU", "「あか」あげないで♪", Key::C, {Key::Z, Key::A, Key::F}, {1, 2}},
-    {"RdnD", "「あか」さげないで♪", Key::F, {Key::Z, Key::C, Key::A}, {3, 4}},
+    {Clip::WdoU, "「しろ」あげて♪", Key::A, {Key::Z, Key::C, Key::F}, {2, 4}},
+    {Clip::WdoD, "「しろ」さげて♪", Key::Z, {Key::A, Key::C, Key::F}, {1, 3}},
+    {Clip::WdnU, "「しろ」あげないで♪", Key::Z, {Key::A, Key::C, Key::F}, {1, 3}},
+    {Clip::WdnD, "「しろ」さげないで♪", Key::A, {Key::Z, Key::C, Key::F}, {2, 4}},
+    {Clip::RdoU, "「あか」あげて♪", Key::F, {Key::Z, Key::C, Key::A}, {3, 4}},
+    {Clip::RdoD, "「あか」さげて♪", Key::C, {Key::Z, Key::A, Key::F}, {1, 2}},
+    {Clip::RdnU, "「あか」あげないで♪", Key::C, {Key::Z, Key::A, Key::F}, {1, 2}},
+    {Clip::RdnD, "「あか」さげないで♪", Key::F, {Key::Z, Key::C, Key::A}, {3, 4}},
 }};
 
 constexpr const Order& OrderOf(std::int16_t orderNo) { return kOrders[orderNo - 1]; }

@@ -1,15 +1,14 @@
 #pragma once
 // The voice: one clip at a time, fire and forget.
-#include <string_view>
+#include "Clips.h"
 
 namespace totepon {
 
 class SoundPlayer {
  public:
   virtual ~SoundPlayer() = default;
-  // Starts the clip of the Sound folder with this stem ("S001", "WdoU"...) and
-  // returns at once. A clip still playing is cut off.
-  virtual void PlayClip(std::string_view stem) = 0;
+  // Starts the clip and returns at once. A clip still playing is cut off.
+  virtual void PlayClip(Clip clip) = 0;
   // Cuts the clip playing, if any.
   virtual void StopClip() = 0;
   // A game is starting: have the voice ready for its first clip, which comes

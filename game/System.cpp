@@ -56,9 +56,9 @@ Task<> System::PlayGame() {
   ports_.window.SetMaruInt("0");
   ports_.sound.WakeUp();
   co_await Wait(timing::kBeforeFirstLine);
-  ports_.sound.PlayClip("S001");
+  ports_.sound.PlayClip(Clip::S001);
   co_await Wait(timing::kFirstLine);
-  ports_.sound.PlayClip("S002");
+  ports_.sound.PlayClip(Clip::S002);
   co_await Wait(timing::kSecondLine);
   co_await PlayTurns();
 }
@@ -93,7 +93,7 @@ void System::NextTurn() {
 Task<System::Verdict> System::RunOrder() {
   const Order& order = OrderOf(OrderNo);
   ports_.window.SetTitleL(std::string(order.caption));
-  ports_.sound.PlayClip(order.code);
+  ports_.sound.PlayClip(order.clip);
   for (Key key : kAnswerKeys) ports_.keys.Read(key);  // forget presses made before the order
   BarStep = Rounded(ports_.window.TimeberMinWidth() / TimeLimit);
   const std::int16_t passBound = TimeLimit;
@@ -127,15 +127,15 @@ Task<> System::GameOver() {
   co_await Wait(timing::kBlankLine);
   window.ShowPicture(Picture::miss);
   window.SetTitleL("…しっぱいしちゃった……");
-  ports_.sound.PlayClip("End001");
+  ports_.sound.PlayClip(Clip::End001);
   co_await Wait(timing::kFailureLine);
   window.ShowPicture(Picture::WdRd);
   window.SetTitleL("でも…");
-  ports_.sound.PlayClip("End002");
+  ports_.sound.PlayClip(Clip::End002);
   co_await Wait(timing::kButLine);
   window.ShowPicture(Picture::WuRu);
   window.SetTitleL("またあそんでね♪");
-  ports_.sound.PlayClip("End003");
+  ports_.sound.PlayClip(Clip::End003);
   co_await Wait(timing::kGoodbyeLine);
   window.SetTitleL("とてぽんのはたあげゲーム");
   window.ShowPicture(Picture::WdRd);

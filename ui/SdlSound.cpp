@@ -4,10 +4,10 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <iostream>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -44,7 +44,7 @@ struct SdlSound::Device {
   bool started = false;   // start-up is over, whether the device opened or not
   bool finished = false;  // the device's thread has ended
   bool quit = false;
-  std::map<std::string, Mix_Chunk*, std::less<>> clips;  // written before the first open, then only read
+  std::array<Mix_Chunk*, kClipStems.size()> clips{};  // by Clip; written before the first open, then only read
 
   void Run(const std::filesystem::path& soundFolder);
   bool StartUp(const std::filesystem::path& soundFolder);
@@ -92,8 +92,8 @@ void SdlSound::Device::LoadClips(const std::filesystem::path& soundFolder) {
     std::cerr << "totepon: no voice clips: the folder " << soundFolder.string() << " is missing\n";
     return;
   }
-  for (std::string_view stem : kStems) {
-    const std::filesystem::path file = soundFolder / (std::string(stem) + ".wav");
+  for (std::size_t clip = 0; clip < kClipStems.size(); ++clip) {
+    const std::filesystem::path file = soundFolder / (std::string(kClipStems[clip]) + ".wav");
     // The path goes to SDL as UTF-8, whatever the folder is called.
     const std::u8string name = file.u8string();
     Mix_Chunk* chunk = Mix_LoadWAV(reinterpret_cast<const char*>(name.c_str()));
@@ -102,7 +102,7 @@ void SdlSound::Device::LoadClips(const std::filesystem::path& soundFolder) {
     } else if (!chunk) {
       std::cerr << "totepon: clip " << file.string() << " cannot be played: " << Mix_GetError() << '\n';
     }
-    clips.emplace(stem, chunk);
+    clips[clip] = chunk;
   }
 }
 
@@ -150,7 +150,7 @@ void SdlSound::Device::ShutDown(std::unique_lock<std::mutex>& lock) {
     Mix_HaltChannel(-1);
     Mix_CloseAudio();
   }
-  for (auto& [stem, chunk] : clips) Mix_FreeChunk(chunk);
+  for (Mix_Chunk* chunk : clips) Mix_FreeChunk(chunk);
   lock.lock();
 }
 
@@ -167,12 +167,11 @@ SdlSound::~SdlSound() {
   device_->changed.wait_for(lock, std::chrono::seconds(2), [this] { return device_->finished; });
 }
 
-void SdlSound::PlayClip(std::string_view stem) {
+void SdlSound::PlayClip(Clip clip) {
   std::unique_lock lock(device_->mutex);
   if (!device_->open) return;  // resting, or no device: the clip is lost
-  const auto clip = device_->clips.find(stem);
-  if (clip != device_->clips.end() && clip->second) {
-    Mix_PlayChannel(kChannel, clip->second, 0);
+  if (Mix_Chunk* chunk = device_->clips[static_cast<std::size_t>(clip)]) {
+    Mix_PlayChannel(kChannel, chunk, 0);
     return;
   }
   Mix_HaltChannel(kChannel);

@@ -11,7 +11,6 @@
 // may sleep. A clip that falls due while the device is not open is lost.
 #include <filesystem>
 #include <memory>
-#include <string_view>
 
 #include "SoundPlayer.h"
 
@@ -19,10 +18,6 @@ namespace totepon {
 
 class SdlSound : public SoundPlayer {
  public:
-  // The stems of every clip the game plays.
-  static constexpr std::string_view kStems[] = {"S001", "S002", "WdoU", "WdoD", "WdnU", "WdnD", "RdoU",
-                                                "RdoD", "RdnU", "RdnD", "End001", "End002", "End003"};
-
   // Opens the audio device, loads the clips of soundFolder and lets the
   // device rest, all on the device's thread. Without an audio device the
   // game is silent; a clip that cannot be loaded plays the desktop's beep
@@ -32,7 +27,7 @@ class SdlSound : public SoundPlayer {
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
-  void PlayClip(std::string_view stem) override;
+  void PlayClip(Clip clip) override;
   void StopClip() override;
   void WakeUp() override;
   void Rest() override;

@@ -102,7 +102,7 @@ std::vector<Situation> EverySituation() {
 
 INSTANTIATE_TEST_SUITE_P(OrdersAndFlags, JudgingTest, ::testing::ValuesIn(EverySituation()),
                          [](const ::testing::TestParamInfo<Situation>& info) {
-                           return std::string(OrderOf(info.param.order).code) + "_state" +
+                           return std::string(ClipStem(OrderOf(info.param.order).clip)) + "_state" +
                                   std::to_string(info.param.state);
                          });
 

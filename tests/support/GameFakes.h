@@ -108,7 +108,7 @@ class FakeKeys : public KeyState {
 class FakeSound : public SoundPlayer {
  public:
   FakeSound(EventLog& log, const VirtualScheduler& clock) : log_(log), clock_(clock) {}
-  void PlayClip(std::string_view stem) override { log_.Add("clip " + std::string(stem)); }
+  void PlayClip(Clip clip) override { log_.Add("clip " + std::string(ClipStem(clip))); }
   void StopClip() override { log_.Add("clip stopped"); }
   // Kept apart from the log, whose event lists the sequence tests compare.
   void WakeUp() override { changes.push_back({clock_.Now(), "wake up"}); }

@@ -25,7 +25,7 @@ TEST_F(SdlSoundTest, RestsAfterStartUpAndIsOpenOnlyWhileAGameWantsIt) {
   sound.WakeUp();
   ASSERT_TRUE(sound.Settle(kPatienceMs));
   EXPECT_TRUE(sound.DeviceOpen());
-  sound.PlayClip("End002");
+  sound.PlayClip(Clip::End002);
   sound.Rest();
   ASSERT_TRUE(sound.Settle(kPatienceMs));
   EXPECT_FALSE(sound.DeviceOpen());
@@ -38,7 +38,7 @@ TEST_F(SdlSoundTest, RestsAfterStartUpAndIsOpenOnlyWhileAGameWantsIt) {
 TEST_F(SdlSoundTest, AClipWhileTheDeviceRestsIsLost) {
   SdlSound sound(TOTEPON_SOUND_FOLDER);
   ASSERT_TRUE(sound.Settle(kPatienceMs));
-  sound.PlayClip("S001");
+  sound.PlayClip(Clip::S001);
   sound.StopClip();
   EXPECT_FALSE(sound.DeviceOpen());
 }
@@ -50,7 +50,7 @@ TEST_F(SdlSoundTest, WithoutAnAudioDeviceEveryCallReturnsAndNothingOpens) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   sound.WakeUp();
   ASSERT_TRUE(sound.Settle(kPatienceMs));
-  sound.PlayClip("S001");
+  sound.PlayClip(Clip::S001);
   EXPECT_FALSE(sound.DeviceOpen());
 }
 
