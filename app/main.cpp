@@ -7,6 +7,7 @@
 #include "Fonts.h"
 #include "Game.h"
 #include "GameFiles.h"
+#include "GameInfo.h"
 #include "GameIcon.h"
 #include "HelpDialogs.h"
 #include "KeyLatch.h"
@@ -19,14 +20,14 @@ int main(int argc, char* argv[]) {
   using namespace totepon;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("totepon"));
-  QApplication::setApplicationVersion(QStringLiteral("1.00"));
+  QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   InstallFontSubstitutes();
   if (!HasGothicFace()) {
     std::cerr << "totepon: no Japanese gothic face (IPAGothic, from fonts-ipafont-gothic) is installed; "
                  "the texts show in another face\n";
   }
 
-  QGuiApplication::setDesktopFileName(QStringLiteral("io.github.totepon.Hataage"));
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   const GameFiles files = LocateGameFiles();
   SdlSound sound(files.soundFolder);  // opens while the window is built
   Game window;
