@@ -21,8 +21,8 @@
 #include "Game.h"
 #include "KeyLatch.h"
 #include "QtScheduler.h"
-#include "StderrReporter.h"
 #include "SdlSound.h"
+#include "StderrReporter.h"
 #include "System.h"
 
 namespace {
@@ -111,8 +111,13 @@ Figures PlayOneTurn(totepon::Game& game, totepon::SoundPlayer& sound) {
   std::vector<double> gaps;
   for (std::size_t i = 1; i < t.size(); ++i) gaps.push_back(1000 * Seconds(t[i] - t[i - 1]));
   std::sort(gaps.begin(), gaps.end());
-  return {t.size(), (t.size() - 1) / Seconds(t.back() - t.front()), gaps[gaps.size() / 2],
-          gaps[gaps.size() * 99 / 100], gaps.back(), 100 * cpu, idleAfter};
+  return {t.size(),
+          (t.size() - 1) / Seconds(t.back() - t.front()),
+          gaps[gaps.size() / 2],
+          gaps[gaps.size() * 99 / 100],
+          gaps.back(),
+          100 * cpu,
+          idleAfter};
 }
 }  // namespace
 

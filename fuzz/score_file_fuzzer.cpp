@@ -1,13 +1,14 @@
 // libFuzzer target: any bytes as a best-score file, and any text for the
 // number reader. Neither may crash or misbehave, and the number reader never
 // gives NaN. Built and run by fuzz/run.sh.
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
-#include <unistd.h>
 
 #include "NumberText.h"
 #include "ScoreFile.h"

@@ -16,9 +16,12 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // The value of c as a digit of the given radix, or -1.
 int DigitValue(char c, int radix) {
   int value = -1;
-  if (c >= '0' && c <= '9') value = c - '0';
-  else if (c >= 'a' && c <= 'f') value = c - 'a' + 10;
-  else if (c >= 'A' && c <= 'F') value = c - 'A' + 10;
+  if (c >= '0' && c <= '9')
+    value = c - '0';
+  else if (c >= 'a' && c <= 'f')
+    value = c - 'a' + 10;
+  else if (c >= 'A' && c <= 'F')
+    value = c - 'A' + 10;
   return value < radix ? value : -1;
 }
 
@@ -69,8 +72,7 @@ long long DecimalMagnitude(std::string_view number) {
   const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
   const std::size_t lead = mantissa.find_first_of("123456789");
   if (lead == std::string_view::npos) return std::numeric_limits<long long>::min();  // zero: as small as can be
-  long long magnitude = lead < point ? static_cast<long long>(point - lead) - 1
-                                     : -static_cast<long long>(lead - point);
+  long long magnitude = lead < point ? static_cast<long long>(point - lead) - 1 : -static_cast<long long>(lead - point);
 
   constexpr long long kLimit = 1'000'000'000'000;  // far beyond any double, far inside long long
   long long exponent = 0;

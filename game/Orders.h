@@ -11,9 +11,9 @@
 namespace totepon {
 
 struct Order {
-  Clip clip;                 // its voice, named by the order's code (WdoU...)
-  std::string_view caption;  // shown over the picture while the order runs
-  Key answer;                // the key that clears the turn
+  Clip clip;                                  // its voice, named by the order's code (WdoU...)
+  std::string_view caption;                   // shown over the picture while the order runs
+  Key answer;                                 // the key that clears the turn
   std::array<Key, 3> losing;                  // the keys that lose it, in test order
   std::array<std::int16_t, 2> passAtTimeOut;  // flag states that clear it when time runs out
 };

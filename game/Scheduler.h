@@ -19,4 +19,3 @@ class Scheduler {
 };
 
 }  // namespace totepon
-

@@ -12,8 +12,7 @@
 
 namespace totepon {
 
-System::System(Ports ports, std::filesystem::path scoreFile)
-    : ports_(ports), scoreFile_(std::move(scoreFile)) {}
+System::System(Ports ports, std::filesystem::path scoreFile) : ports_(ports), scoreFile_(std::move(scoreFile)) {}
 
 System::~System() { Abandon(); }
 

@@ -47,14 +47,14 @@ class System {
   bool GameRunning() const;
 
   // The game state.
-  std::int16_t HiScore = 0;     // the best score
-  std::int16_t MaruCount = 0;   // turns cleared in this game
-  std::int16_t TimeLimit = 0;   // polling passes allowed per turn
+  std::int16_t HiScore = 0;    // the best score
+  std::int16_t MaruCount = 0;  // turns cleared in this game
+  std::int16_t TimeLimit = 0;  // polling passes allowed per turn
   std::int16_t FlagState = kBothDown;
   std::int16_t OrderNo = 1;
-  std::int16_t BarStep = 0;     // bar width taken off in each pass
-  std::int16_t LoopCount = 0;   // the current polling pass
-  std::int16_t BarWidth = 0;    // the bar width of the current pass
+  std::int16_t BarStep = 0;    // bar width taken off in each pass
+  std::int16_t LoopCount = 0;  // the current polling pass
+  std::int16_t BarWidth = 0;   // the bar width of the current pass
 
   // The passes of a turn: counted down from this at a new game...
   static constexpr std::int16_t kStartTimeLimit = 5100;

@@ -21,8 +21,7 @@ struct GameFiles {
 // The rule above, for an executable in executableFolder, with
 // dataFromExecutable leading from there to the installed data folder.
 GameFiles LocateGameFiles(const std::filesystem::path& executableFolder,
-                          const std::filesystem::path& dataFromExecutable,
-                          const std::filesystem::path& userDataFolder);
+                          const std::filesystem::path& dataFromExecutable, const std::filesystem::path& userDataFolder);
 
 // The rule above for the running program.
 GameFiles LocateGameFiles();

@@ -39,7 +39,7 @@ class QtScheduler : public QObject, public Scheduler {
   QTimer timer_;
   Nanoseconds heldSince_ = -1;  // clock time when the hold began, or -1
   Nanoseconds heldTotal_ = 0;
-  Nanoseconds running_ = -1;    // the deadline of the step now running, or -1
+  Nanoseconds running_ = -1;  // the deadline of the step now running, or -1
   std::multimap<Nanoseconds, std::function<void()>> pending_;
 };
 

@@ -1,9 +1,9 @@
 #include "SdlSound.h"
 
-#include <QApplication>
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <QApplication>
 #include <array>
 #include <chrono>
 #include <condition_variable>

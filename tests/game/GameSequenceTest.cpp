@@ -42,8 +42,7 @@ TEST_F(GameSequenceTest, StartUpReadsTheBestScoreThenShowsAndTitlesTheWindow) {
   WriteFile(ScoreFile(), " 12 \r\n");
   game.system.Main();
   EXPECT_EQ(game.system.HiScore, 12);
-  EXPECT_EQ(game.log.events(),
-            (std::vector<Event>{{0, "show"}, {0, "title とてぽんのはたあげゲーム<ハイスコア:12>"}}));
+  EXPECT_EQ(game.log.events(), (std::vector<Event>{{0, "show"}, {0, "title とてぽんのはたあげゲーム<ハイスコア:12>"}}));
   EXPECT_EQ(game.clock.Pending(), 0u) << "start-up leaves nothing running";
 }
 
@@ -79,10 +78,9 @@ TEST_F(GameSequenceTest, TheVoiceWakesAtNewGameAndRestsWhenTheGameEnds) {
   game.system.NewGame();
   game.clock.AdvanceBy(1000);
   game.system.StopGame();
-  EXPECT_EQ(game.sound.changes, (std::vector<Event>{{again, "wake up"},
-                                                    {again + 5000, "rest"},
-                                                    {again + 5000, "wake up"},
-                                                    {again + 6000, "rest"}}));
+  EXPECT_EQ(game.sound.changes,
+            (std::vector<Event>{
+                {again, "wake up"}, {again + 5000, "rest"}, {again + 5000, "wake up"}, {again + 6000, "rest"}}));
 }
 
 TEST_F(GameSequenceTest, GameOverPlaysItsMessagesForEightSecondsAndRestsTheWindow) {
@@ -111,8 +109,8 @@ TEST_F(GameSequenceTest, GameOverPlaysItsMessagesForEightSecondsAndRestsTheWindo
 
 struct BestCase {
   const char* name;
-  std::string file;   // the score file before the game ("" for none)
-  int turnsCleared;   // the game's final score
+  std::string file;  // the score file before the game ("" for none)
+  int turnsCleared;  // the game's final score
   bool saved;
   friend void PrintTo(const BestCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -156,15 +154,13 @@ TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
   EXPECT_EQ(game.reporter.problems, std::vector<std::string>{}) << "nothing went wrong";
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, BestScoreTest,
-                         ::testing::Values(BestCase{"equalAtZero", " 0 \r\n", 0, false},
-                                           BestCase{"zeroWithNoFile", "", 0, false},
-                                           BestCase{"zeroBeatsANegativeBest", "-3\r\n", 0, true},
-                                           BestCase{"beaten", " 2 \r\n", 3, true},
-                                           BestCase{"equal", " 3 \r\n", 3, false},
-                                           BestCase{"below", " 5 \r\n", 2, false},
-                                           BestCase{"firstSaveCreatesTheFile", "", 1, true}),
-                         [](const ::testing::TestParamInfo<BestCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Games, BestScoreTest,
+    ::testing::Values(BestCase{"equalAtZero", " 0 \r\n", 0, false}, BestCase{"zeroWithNoFile", "", 0, false},
+                      BestCase{"zeroBeatsANegativeBest", "-3\r\n", 0, true}, BestCase{"beaten", " 2 \r\n", 3, true},
+                      BestCase{"equal", " 3 \r\n", 3, false}, BestCase{"below", " 5 \r\n", 2, false},
+                      BestCase{"firstSaveCreatesTheFile", "", 1, true}),
+    [](const ::testing::TestParamInfo<BestCase>& info) { return info.param.name; });
 
 TEST_F(GameSequenceTest, ABestScoreThatCannotBeSavedIsReportedOnceAndTheGameGoesOn) {
   std::filesystem::create_directories(ScoreFile() / "inside");  // a folder where the file should be
@@ -181,8 +177,7 @@ TEST_F(GameSequenceTest, ABestScoreThatCannotBeSavedIsReportedOnceAndTheGameGoes
   EXPECT_EQ(game.system.HiScore, 1);
   EXPECT_EQ(game.window.title, BestScoreTitle(1)) << "the title shows the new best all the same";
   ASSERT_EQ(game.reporter.problems.size(), 1u);
-  EXPECT_TRUE(game.reporter.problems[0].starts_with("could not save the best score to "))
-      << game.reporter.problems[0];
+  EXPECT_TRUE(game.reporter.problems[0].starts_with("could not save the best score to ")) << game.reporter.problems[0];
   EXPECT_NE(game.reporter.problems[0].find("score.dat"), std::string::npos) << "it names the file";
   EXPECT_FALSE(game.system.GameRunning());
   game.system.NewGame();

@@ -137,8 +137,7 @@ TEST_P(NewGameMidGameTest, StartsAFreshGameAndTheOldOneNeverEnds) {
   EXPECT_EQ(game.system.MaruCount, -1);
   EXPECT_EQ(game.system.TimeLimit, 5100);
   EXPECT_EQ(game.system.FlagState, 1);
-  const std::pair<std::int64_t, Key> taps[] = {{GameHarness::kIntro + 99, Key::A},
-                                              {ScriptedGame::kLost - 1, Key::Z}};
+  const std::pair<std::int64_t, Key> taps[] = {{GameHarness::kIntro + 99, Key::A}, {ScriptedGame::kLost - 1, Key::Z}};
   for (const auto& [at, key] : taps) {
     game.clock.AdvanceTo(restart + at);
     game.keys.Tap(key);
@@ -151,24 +150,25 @@ TEST_P(NewGameMidGameTest, StartsAFreshGameAndTheOldOneNeverEnds) {
   std::vector<Event> expected = fresh.log.events();
   if (finished) std::erase_if(expected, [](const Event& e) { return e.what.starts_with("title"); });
   if (wasRunning) expected.insert(expected.begin(), Event{0, "clip stopped"});
-  if (wasRunning && finished) expected.insert(expected.begin(), Event{0, "title とてぽんのはたあげゲーム<ハイスコア:1>"});
+  if (wasRunning && finished)
+    expected.insert(expected.begin(), Event{0, "title とてぽんのはたあげゲーム<ハイスコア:1>"});
   EXPECT_EQ(bestBefore == 1, !wasRunning && finished) << "only a game that ran to its end saved by itself";
   EXPECT_EQ(Relative(game.log.events(), restart), expected);
   EXPECT_EQ(game.system.HiScore, 1);
   EXPECT_EQ(game.clock.Pending(), 0u) << "nothing of either game is left";
 }
 
-INSTANTIATE_TEST_SUITE_P(Moments, NewGameMidGameTest,
-                         ::testing::Values(Moment{"rightAtTheStart", 0}, Moment{"beforeTheFirstClip", 50},
-                                           Moment{"betweenTheIntroClips", 1000},
-                                           Moment{"atTheFirstPass", GameHarness::kIntro},
-                                           Moment{"whilePolling", GameHarness::kIntro + 50},
-                                           Moment{"inThePauseAfterAClearedTurn", GameHarness::kIntro + 100 + timing::kAfterClearedTurn / 2},
-                                           Moment{"whilePollingTheSecondTurn", ScriptedGame::kLost - 100},
-                                           Moment{"duringGameOver", ScriptedGame::kLost + timing::kGameOver / 2},
-                                           Moment{"atTheLastStepOfGameOver", ScriptedGame::kLost + timing::kGameOver - 1},
-                                           Moment{"afterGameOver", ScriptedGame::kLost + timing::kGameOver + 1000}),
-                         [](const ::testing::TestParamInfo<Moment>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Moments, NewGameMidGameTest,
+    ::testing::Values(Moment{"rightAtTheStart", 0}, Moment{"beforeTheFirstClip", 50},
+                      Moment{"betweenTheIntroClips", 1000}, Moment{"atTheFirstPass", GameHarness::kIntro},
+                      Moment{"whilePolling", GameHarness::kIntro + 50},
+                      Moment{"inThePauseAfterAClearedTurn", GameHarness::kIntro + 100 + timing::kAfterClearedTurn / 2},
+                      Moment{"whilePollingTheSecondTurn", ScriptedGame::kLost - 100},
+                      Moment{"duringGameOver", ScriptedGame::kLost + timing::kGameOver / 2},
+                      Moment{"atTheLastStepOfGameOver", ScriptedGame::kLost + timing::kGameOver - 1},
+                      Moment{"afterGameOver", ScriptedGame::kLost + timing::kGameOver + 1000}),
+    [](const ::testing::TestParamInfo<Moment>& info) { return info.param.name; });
 
 // Exit, the close button (both stop the game) or New game at a moment of the
 // scripted game, whose score 1 beats the best score 0: a game stopped during
@@ -179,8 +179,8 @@ enum class Command { StopGame, NewGame };
 struct Stop {
   const char* name;
   Command command;
-  std::int64_t at;     // ms after the game started
-  const char* shown;   // the TitleL text at that moment, "" for none yet
+  std::int64_t at;    // ms after the game started
+  const char* shown;  // the TitleL text at that moment, "" for none yet
   bool records;
   friend void PrintTo(const Stop& s, std::ostream* out) { *out << s.name; }
 };
@@ -203,7 +203,8 @@ TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
   }
 
   const auto file = folder / "Data/score.dat";
-  const std::vector<Event> recorded = {{stop.at, "title とてぽんのはたあげゲーム<ハイスコア:1>"}, {stop.at, "clip stopped"}};
+  const std::vector<Event> recorded = {{stop.at, "title とてぽんのはたあげゲーム<ハイスコア:1>"},
+                                       {stop.at, "clip stopped"}};
   const std::vector<Event> abandoned = {{stop.at, "clip stopped"}};
   std::vector<Event> seen = game.log.events();
   seen.resize(std::min<std::size_t>(seen.size(), stop.records ? 2 : 1));

@@ -35,22 +35,22 @@ TEST_P(ReadBestScoreTest, ReadsTheFirstLineAsARoundedNumber) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, ReadBestScoreTest,
-    ::testing::Values(FileCase{"asTheGameWritesIt", " 12 \r\n", 12},
-                      FileCase{"withNoLineEnd", "12", 12},
+    ::testing::Values(FileCase{"asTheGameWritesIt", " 12 \r\n", 12}, FileCase{"withNoLineEnd", "12", 12},
                       FileCase{"onlyTheFirstLineCounts", " 3 \r\n 900 \r\n", 3},
-                      FileCase{"aCrAloneEndsTheLine", " 5 \r 900", 5},
-                      FileCase{"aLineFeedIsSkipped", "1\n2\r\n", 12},
-                      FileCase{"noNumber", "hello\r\n", 0},
-                      FileCase{"halfUpToEven", "7.5\r\n", 8}, FileCase{"halfDownToEven", "6.5\r\n", 6},
-                      FileCase{"hexadecimal", "&H10\r\n", 16}, FileCase{"digitsWithABlank", "1 2\r\n", 12},
-                      FileCase{"negative", "-3\r\n", -3},
-                      FileCase{"emptyFile", "", 0},
-                      FileCase{"emptyFirstLine", "\r\n 44 \r\n", 0},
+                      FileCase{"aCrAloneEndsTheLine", " 5 \r 900", 5}, FileCase{"aLineFeedIsSkipped", "1\n2\r\n", 12},
+                      FileCase{"noNumber", "hello\r\n", 0}, FileCase{"halfUpToEven", "7.5\r\n", 8},
+                      FileCase{"halfDownToEven", "6.5\r\n", 6}, FileCase{"hexadecimal", "&H10\r\n", 16},
+                      FileCase{"digitsWithABlank", "1 2\r\n", 12}, FileCase{"negative", "-3\r\n", -3},
+                      FileCase{"emptyFile", "", 0}, FileCase{"emptyFirstLine", "\r\n 44 \r\n", 0},
                       FileCase{"beyondSixteenBits", "99999\r\n", 32767},
                       FileCase{"beyondSixteenBitsNegative", "-99999\r\n", -32768},
                       FileCase{"tooSmallForADouble", "0." + std::string(400, '0') + "1 \r\n", 0},
                       FileCase{"tooLargeForADouble", std::string(400, '9') + "D-2 \r\n", 32767},
-                      FileCase{"aNulByteEndsTheNumber", std::string("4\0" "2", 3), 4}),
+                      FileCase{"aNulByteEndsTheNumber",
+                               std::string("4\0"
+                                           "2",
+                                           3),
+                               4}),
     [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
 
 TEST(ReadBestScoreTest, AMissingFileOrFolderGivesZero) {
@@ -177,10 +177,10 @@ TEST(SaveBestScoreTest, FailsWithoutHarmInAFolderItCannotWrite) {
   WriteFile(file, " 3 \r\n");
   namespace fs = std::filesystem;
   fs::permissions(folder.path(), fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-  fs::permissions(folder / "Data", fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                       fs::perms::others_exec);
-  fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read |
-                            fs::perms::others_write);
+  fs::permissions(folder / "Data",
+                  fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
+  fs::permissions(file,
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read | fs::perms::others_write);
   EXPECT_FALSE(SaveAsAnOrdinaryUser(file, 12));
   EXPECT_EQ(ReadFile(file), " 3 \r\n");
   EXPECT_EQ(EntriesIn(folder / "Data"), 1);

@@ -1,7 +1,6 @@
 // The turn engine: passes, the time bar, the pause after a cleared turn, and
 // which key presses count.
 #include <gtest/gtest.h>
-
 #include <malloc.h>
 
 #include <algorithm>
@@ -73,15 +72,12 @@ TEST_P(TurnTableTest, AnUnansweredTurnPollsItsPassesAndShrinksTheBar) {
   EXPECT_EQ(game.window.bar, 5895 - game.system.BarStep) << "refilled, then the new turn's first pass";
 }
 
-INSTANTIATE_TEST_SUITE_P(Turns, TurnTableTest,
-                         ::testing::Values(TurnCase{1, 4980, 1, 914, 0}, TurnCase{9, 4020, 1, 1874, 0},
-                                           TurnCase{10, 3900, 2, 1, 2947}, TurnCase{18, 2940, 2, 13, 0},
-                                           TurnCase{23, 2340, 3, 1, 1965}, TurnCase{33, 1140, 5, 190, 0},
-                                           TurnCase{38, 540, 11, 1, 536}, TurnCase{39, 500, 12, 1, 492},
-                                           TurnCase{500, 500, 12, 1, 492}),
-                         [](const ::testing::TestParamInfo<TurnCase>& info) {
-                           return "turn" + std::to_string(info.param.turn);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Turns, TurnTableTest,
+    ::testing::Values(TurnCase{1, 4980, 1, 914, 0}, TurnCase{9, 4020, 1, 1874, 0}, TurnCase{10, 3900, 2, 1, 2947},
+                      TurnCase{18, 2940, 2, 13, 0}, TurnCase{23, 2340, 3, 1, 1965}, TurnCase{33, 1140, 5, 190, 0},
+                      TurnCase{38, 540, 11, 1, 536}, TurnCase{39, 500, 12, 1, 492}, TurnCase{500, 500, 12, 1, 492}),
+    [](const ::testing::TestParamInfo<TurnCase>& info) { return "turn" + std::to_string(info.param.turn); });
 
 TEST_F(TurnTest, EveryTurnReseedsAndDrawsTwoNumbers) {
   game.random.Draw(kLowerWhite);
@@ -210,10 +206,9 @@ TEST_F(TurnTest, TheClipStartsRightAfterTheCaptionAndTheScoreShowsBeforeBoth) {
   game.clock.AdvanceTo(GameHarness::kIntro);
   const auto& events = game.log.events();
   const std::vector<testing::Event> turnStart(events.end() - 4, events.end());
-  EXPECT_EQ(turnStart, (std::vector<testing::Event>{{3700, "MaruInt 0"},
-                                                     {3700, "bar full"},
-                                                     {3700, "TitleL 「あか」さげて♪"},
-                                                     {3700, "clip RdoD"}}));
+  EXPECT_EQ(turnStart,
+            (std::vector<testing::Event>{
+                {3700, "MaruInt 0"}, {3700, "bar full"}, {3700, "TitleL 「あか」さげて♪"}, {3700, "clip RdoD"}}));
 }
 
 TEST_F(TurnTest, ALongGameKeepsItsMemoryAndStackFlat) {

@@ -4,8 +4,8 @@
 #include <array>
 #include <deque>
 #include <filesystem>
-#include <ostream>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>

@@ -84,9 +84,10 @@ TEST(GameWindowTest, MenusListTheirItemsInOrderWithAccessKeys) {
     }
     return names;
   };
-  EXPECT_EQ(items("Mgame"), QStringList({QString::fromUtf8("Mnew=新規ゲーム(&N)"), "Mbar01=", QString::fromUtf8("Mend=終了(&X)")}));
-  EXPECT_EQ(items("Mhelp"),
-            QStringList({QString::fromUtf8("Mver=バージョン情報(&V)"), "Mbar02=", QString::fromUtf8("Mhand=操作説明(&M)")}));
+  EXPECT_EQ(items("Mgame"),
+            QStringList({QString::fromUtf8("Mnew=新規ゲーム(&N)"), "Mbar01=", QString::fromUtf8("Mend=終了(&X)")}));
+  EXPECT_EQ(items("Mhelp"), QStringList({QString::fromUtf8("Mver=バージョン情報(&V)"),
+                                         "Mbar02=", QString::fromUtf8("Mhand=操作説明(&M)")}));
 }
 
 TEST(GameWindowTest, CannotBeResizedAndHasNoMinimiseOrMaximiseButton) {

@@ -59,10 +59,10 @@ TEST_F(KeyLatchTest, AutoRepeatDoesNotCountAsANewPress) {
 // gives, and the key's place (its xkb keycode; on Windows its virtual key).
 struct LayoutCase {
   const char* name;
-  int qtKey;          // what the layout gives
-  quint32 scanCode;   // where the key is (xkb keycode)
-  quint32 virtualKey; // its Windows virtual-key code
-  int answers;        // the answer key it stands for, 0 for none
+  int qtKey;           // what the layout gives
+  quint32 scanCode;    // where the key is (xkb keycode)
+  quint32 virtualKey;  // its Windows virtual-key code
+  int answers;         // the answer key it stands for, 0 for none
   friend void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
 };
 
@@ -80,27 +80,26 @@ TEST_P(KeyLayoutTest, ALatinLetterCountsByItselfAnyOtherLetterByItsPlace) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, KeyLayoutTest,
-    ::testing::Values(
-        LayoutCase{"usA", Qt::Key_A, 38, 'A', 'A'}, LayoutCase{"usC", Qt::Key_C, 54, 'C', 'C'},
-        // AZERTY: the letter counts, wherever its key is.
-        LayoutCase{"azertyAAtTheQPlace", Qt::Key_A, 24, 'A', 'A'},
-        LayoutCase{"azertyQAtTheAPlace", Qt::Key_Q, 38, 'Q', 0},
-        LayoutCase{"azertyWAtTheZPlace", Qt::Key_W, 52, 'W', 0},
-        LayoutCase{"azertyZAtTheWPlace", Qt::Key_Z, 25, 'Z', 'Z'},
-        // Russian: the key at the place of A, Z, F or C.
-        LayoutCase{"russianEfAtTheAPlace", 0x424, 38, 'A', 'A'},
-        LayoutCase{"russianYaAtTheZPlace", 0x42F, 52, 'Z', 'Z'},
-        LayoutCase{"russianAAtTheFPlace", 0x410, 41, 'F', 'F'},
-        LayoutCase{"russianEsAtTheCPlace", 0x421, 54, 'C', 'C'},
-        LayoutCase{"russianElAtTheKPlace", 0x41B, 45, 'K', 0},
-        // Greek alpha, at the place of A.
-        LayoutCase{"greekAlphaAtTheAPlace", 0x391, 38, 'A', 'A'},
-        // A Latin letter with a diacritic is still Latin: it counts as itself.
-        LayoutCase{"turkishDottedIAtTheAPlace", 0x130, 38, 0x130, 0},
-        LayoutCase{"frenchEAcuteAtTheAPlace", 0xC9, 38, 0xC9, 0}),
-    [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Layouts, KeyLayoutTest,
+                         ::testing::Values(LayoutCase{"usA", Qt::Key_A, 38, 'A', 'A'},
+                                           LayoutCase{"usC", Qt::Key_C, 54, 'C', 'C'},
+                                           // AZERTY: the letter counts, wherever its key is.
+                                           LayoutCase{"azertyAAtTheQPlace", Qt::Key_A, 24, 'A', 'A'},
+                                           LayoutCase{"azertyQAtTheAPlace", Qt::Key_Q, 38, 'Q', 0},
+                                           LayoutCase{"azertyWAtTheZPlace", Qt::Key_W, 52, 'W', 0},
+                                           LayoutCase{"azertyZAtTheWPlace", Qt::Key_Z, 25, 'Z', 'Z'},
+                                           // Russian: the key at the place of A, Z, F or C.
+                                           LayoutCase{"russianEfAtTheAPlace", 0x424, 38, 'A', 'A'},
+                                           LayoutCase{"russianYaAtTheZPlace", 0x42F, 52, 'Z', 'Z'},
+                                           LayoutCase{"russianAAtTheFPlace", 0x410, 41, 'F', 'F'},
+                                           LayoutCase{"russianEsAtTheCPlace", 0x421, 54, 'C', 'C'},
+                                           LayoutCase{"russianElAtTheKPlace", 0x41B, 45, 'K', 0},
+                                           // Greek alpha, at the place of A.
+                                           LayoutCase{"greekAlphaAtTheAPlace", 0x391, 38, 'A', 'A'},
+                                           // A Latin letter with a diacritic is still Latin: it counts as itself.
+                                           LayoutCase{"turkishDottedIAtTheAPlace", 0x130, 38, 0x130, 0},
+                                           LayoutCase{"frenchEAcuteAtTheAPlace", 0xC9, 38, 0xC9, 0}),
+                         [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
 TEST_F(KeyLatchTest, AKeyHeldWhenTheGameLosesTheKeyboardCountsAsReleased) {
   QTest::keyPress(&window, Qt::Key_A);
