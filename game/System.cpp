@@ -79,7 +79,8 @@ Task<> System::PlayTurns() {
 void System::NextTurn() {
   ++MaruCount;
   ShowScore();
-  TimeLimit = std::max<std::int16_t>(TimeLimit - kTimeLimitStep, kMinTimeLimit);
+  // Never below the floor, so the difference always fits a game value.
+  TimeLimit = static_cast<std::int16_t>(std::max(TimeLimit - kTimeLimitStep, static_cast<int>(kMinTimeLimit)));
   ports_.window.SetTimeberMinWidth(ports_.window.TimeberMaxWidth());
   ports_.random.Reseed();
   const int a = static_cast<int>(ports_.random.Next() * 2);

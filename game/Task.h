@@ -92,7 +92,11 @@ class [[nodiscard]] Task {
     return handle_;
   }
   T await_resume() {
-    if constexpr (!std::is_void_v<T>) return *handle_.promise().value;
+    if constexpr (!std::is_void_v<T>) {
+      const std::optional<T>& value = handle_.promise().value;
+      if (!value) std::terminate();  // a task of a value ends only through co_return, which sets it
+      return *value;
+    }
   }
 
  private:

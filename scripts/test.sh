@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
 bash scripts/build.sh -DTOTEPON_WERROR=ON
+bash scripts/check-style.sh
 (cd "${TOTEPON_BUILD:-build}" && ctest --output-on-failure -j "$(nproc)")
 
 sanitized=${TOTEPON_BUILD:-build}-sanitize

@@ -51,7 +51,8 @@ const QPixmap& Game::Stock(Picture picture) {
   if (stock.isNull()) {
     const std::string_view name = PictureName(picture);
     stock = QPixmap(QStringLiteral(":/pictures/%1%2.png")
-                        .arg(QLatin1String(name.data(), name.size()), sharp ? QStringLiteral("@2x") : QString()));
+                        .arg(QLatin1String(name.data(), static_cast<qsizetype>(name.size())),
+                             sharp ? QStringLiteral("@2x") : QString()));
     stock.setDevicePixelRatio(sharp ? 2 : 1);
   }
   return stock;
