@@ -28,6 +28,13 @@ pacat --playback -d rec --latency-msec=20 --raw --rate=22050 --channels=1 --form
 keeper=$!
 parec -d rec.monitor --latency-msec=20 --rate=22050 --channels=1 --format=s16le --raw >"$E2E_TMP/audio.raw" &
 recorder=$!
+# Both streams must be running before the game starts.
+for _ in $(seq 100); do
+  [ "$(pactl list short sink-inputs | grep -c .)" -ge 1 ] && [ "$(pactl list short source-outputs | grep -c .)" -ge 1 ] &&
+    [ -s "$E2E_TMP/audio.raw" ] && break
+  sleep 0.1
+done
+[ -s "$E2E_TMP/audio.raw" ] || fail "the keeper or the recorder did not start: $(pactl list short sink-inputs)"
 stage_app "$binary" ' 0 \r\n'
 SDL_AUDIODRIVER=pulseaudio QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
 window=$(wait_window 'とてぽん')
