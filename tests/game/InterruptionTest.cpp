@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 #include "GameFakes.h"
 #include "TempFolder.h"
@@ -176,25 +178,32 @@ INSTANTIATE_TEST_SUITE_P(
 // earlier is not.
 enum class Command { StopGame, NewGame };
 
-struct Stop {
+struct StopCommand {
   const char* name;
   Command command;
+  friend void PrintTo(const StopCommand& c, std::ostream* out) { *out << c.name; }
+};
+
+struct StopMoment {
+  const char* name;
   std::int64_t at;    // ms after the game started
   const char* shown;  // the TitleL text at that moment, "" for none yet
   bool records;
-  friend void PrintTo(const Stop& s, std::ostream* out) { *out << s.name; }
+  friend void PrintTo(const StopMoment& m, std::ostream* out) { *out << m.name; }
 };
 
-class StopMidGameTest : public InterruptionTest, public ::testing::WithParamInterface<Stop> {};
+class StopMidGameTest : public InterruptionTest,
+                        public ::testing::WithParamInterface<std::tuple<StopCommand, StopMoment>> {};
 
 TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
-  const Stop& stop = GetParam();
+  const Command command = std::get<StopCommand>(GetParam()).command;
+  const StopMoment& stop = std::get<StopMoment>(GetParam());
   ScriptedGame::PlayUntil(game, stop.at);
   ASSERT_TRUE(game.system.GameRunning());
   ASSERT_EQ(game.window.titleL, stop.shown);
   game.log.Clear();
 
-  if (stop.command == Command::StopGame) {
+  if (command == Command::StopGame) {
     game.system.StopGame();
     EXPECT_FALSE(game.system.GameRunning());
   } else {
@@ -216,7 +225,7 @@ TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
   }
 
   // Nothing more is recorded afterwards, whatever else happens.
-  if (stop.command == Command::NewGame) game.system.StopGame();
+  if (command == Command::NewGame) game.system.StopGame();
   game.clock.AdvanceBy(60000);
   EXPECT_EQ(game.system.HiScore, stop.records ? 1 : 0);
   EXPECT_EQ(std::ranges::count_if(game.log.events(), [](const Event& e) { return e.what.starts_with("title"); }),
@@ -224,25 +233,23 @@ TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
 }
 
 constexpr std::int64_t kLost = ScriptedGame::kLost;
-constexpr Stop kStops[] = {
-    {"exitInTheIntro", Command::StopGame, 1000, "", false},
-    {"exitWhilePollingTheLastTurn", Command::StopGame, kLost - 100, "「しろ」あげて♪", false},
-    {"exitAtTheFirstGameOverLine", Command::StopGame, kLost + 500, "………", true},
-    {"exitAtTheFailureLine", Command::StopGame, kLost + 2000, "…しっぱいしちゃった……", true},
-    {"exitAtTheButLine", Command::StopGame, kLost + 4500, "でも…", true},
-    {"exitAtThePlayAgainLine", Command::StopGame, kLost + 6000, "またあそんでね♪", true},
-    {"exitAtTheLastMomentOfGameOver", Command::StopGame, kLost + timing::kGameOver - 1, "またあそんでね♪", true},
-    {"newGameInTheIntro", Command::NewGame, 1000, "", false},
-    {"newGameWhilePollingTheLastTurn", Command::NewGame, kLost - 100, "「しろ」あげて♪", false},
-    {"newGameAtTheFirstGameOverLine", Command::NewGame, kLost + 500, "………", true},
-    {"newGameAtTheFailureLine", Command::NewGame, kLost + 2000, "…しっぱいしちゃった……", true},
-    {"newGameAtTheButLine", Command::NewGame, kLost + 4500, "でも…", true},
-    {"newGameAtThePlayAgainLine", Command::NewGame, kLost + 6000, "またあそんでね♪", true},
-    {"newGameAtTheLastMomentOfGameOver", Command::NewGame, kLost + timing::kGameOver - 1, "またあそんでね♪", true},
+constexpr StopCommand kStopCommands[] = {{"exit", Command::StopGame}, {"newGame", Command::NewGame}};
+constexpr StopMoment kStopMoments[] = {
+    {"InTheIntro", 1000, "", false},
+    {"WhilePollingTheLastTurn", kLost - 100, "「しろ」あげて♪", false},
+    {"AtTheFirstGameOverLine", kLost + 500, "………", true},
+    {"AtTheFailureLine", kLost + 2000, "…しっぱいしちゃった……", true},
+    {"AtTheButLine", kLost + 4500, "でも…", true},
+    {"AtThePlayAgainLine", kLost + 6000, "またあそんでね♪", true},
+    {"AtTheLastMomentOfGameOver", kLost + timing::kGameOver - 1, "またあそんでね♪", true},
 };
 
-INSTANTIATE_TEST_SUITE_P(Moments, StopMidGameTest, ::testing::ValuesIn(kStops),
-                         [](const ::testing::TestParamInfo<Stop>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Moments, StopMidGameTest,
+                         ::testing::Combine(::testing::ValuesIn(kStopCommands), ::testing::ValuesIn(kStopMoments)),
+                         [](const ::testing::TestParamInfo<StopMidGameTest::ParamType>& info) {
+                           return std::string(std::get<StopCommand>(info.param).name) +
+                                  std::get<StopMoment>(info.param).name;
+                         });
 
 TEST_F(InterruptionTest, AStoppedGameThatOnlyEqualsTheBestRecordsNothing) {
   testing::WriteFile(folder / "Data/score.dat", " 1 \r\n");
