@@ -10,9 +10,7 @@ build=$(cd "${1:-$here/../build}" && pwd)
 start_xvfb
 start_a11y_bus
 start_pulseaudio
-# A stream of silence keeps the null sink running, as a sound card runs on.
-pacat --playback -d rec --latency-msec=20 --raw --rate=22050 --channels=1 --format=s16le </dev/zero &
-keeper=$!
+record_sink "$E2E_TMP/sink.raw"  # keeps the sink running; the listener records it itself
 stage_app "$build/app/totepon" ' 0 \r\n'
 SDL_AUDIODRIVER=pulseaudio QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
 window=$(wait_window 'とてぽん')
@@ -21,5 +19,4 @@ listener=$!
 sleep 1
 /usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 4 "$E2E_TMP/stems" >/dev/null
 wait "$listener"
-kill "$keeper"
 stop_app

@@ -12,7 +12,8 @@ APP_PID=""
 # (a server still writing into the folder would leave it half removed).
 cleanup() {
   trap - ERR
-  local started=("$APP_PID" "${A11Y_PID:-}" "${PULSE_PID:-}" "${DBUS_SESSION_BUS_PID:-}" "$XVFB_PID")
+  local started=("$APP_PID" "${RECORDER_PID:-}" "${KEEPER_PID:-}" "${A11Y_PID:-}" "${PULSE_PID:-}"
+    "${DBUS_SESSION_BUS_PID:-}" "$XVFB_PID")
   for pid in "${started[@]}"; do
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
   done
@@ -80,6 +81,24 @@ start_pulseaudio() {
     sleep 0.1
   done
   pactl set-default-sink rec || fail "PulseAudio did not start: $(cat "$E2E_TMP/pulse.log")"
+}
+
+# Records the "rec" sink, as it runs, to $1 (raw 16-bit mono at 22050 Hz);
+# sets RECORDER_PID. A null sink renders nothing while no stream plays into
+# it, which would cut the silences out of the recording: a stream of silence
+# (KEEPER_PID) keeps it running, as a sound card runs on. A short recording
+# latency keeps the null sink from rendering far ahead, which would cut the
+# start of each new stream. Returns once both run.
+record_sink() {
+  pacat --playback -d rec --latency-msec=20 --raw --rate=22050 --channels=1 --format=s16le </dev/zero 2>>"$E2E_TMP/pulse.log" &
+  KEEPER_PID=$!
+  parec -d rec.monitor --latency-msec=20 --rate=22050 --channels=1 --format=s16le --raw >"$1" 2>>"$E2E_TMP/pulse.log" &
+  RECORDER_PID=$!
+  for _ in $(seq 100); do
+    [ -s "$1" ] && break
+    sleep 0.1
+  done
+  [ -s "$1" ] || fail "the sink's keeper or recorder did not start: $(pactl list short sink-inputs)"
 }
 
 # Reads the game's windows through the accessibility bus (see a11y.py).

@@ -20,21 +20,7 @@ wait_at_rest() {
 start_xvfb
 start_a11y_bus
 start_pulseaudio
-# A null sink renders nothing while no stream plays into it, which would cut
-# the silences out of the recording: a stream of silence keeps it running,
-# as a sound card runs on. A short recording latency keeps the null sink from
-# rendering far ahead, which would cut the start of each new stream.
-pacat --playback -d rec --latency-msec=20 --raw --rate=22050 --channels=1 --format=s16le </dev/zero &
-keeper=$!
-parec -d rec.monitor --latency-msec=20 --rate=22050 --channels=1 --format=s16le --raw >"$E2E_TMP/audio.raw" &
-recorder=$!
-# Both streams must be running before the game starts.
-for _ in $(seq 100); do
-  [ "$(pactl list short sink-inputs | grep -c .)" -ge 1 ] && [ "$(pactl list short source-outputs | grep -c .)" -ge 1 ] &&
-    [ -s "$E2E_TMP/audio.raw" ] && break
-  sleep 0.1
-done
-[ -s "$E2E_TMP/audio.raw" ] || fail "the keeper or the recorder did not start: $(pactl list short sink-inputs)"
+record_sink "$E2E_TMP/audio.raw"
 stage_app "$binary" ' 0 \r\n'
 SDL_AUDIODRIVER=pulseaudio QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
 window=$(wait_window 'とてぽん')
@@ -43,8 +29,8 @@ wait_at_rest "after start-up"
 /usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 2 "$E2E_TMP/stems" || fail "the player script failed"
 wait_at_rest "after the game"
 stop_app
-kill "$recorder" "$keeper"
-wait "$recorder" "$keeper" 2>/dev/null || true
+kill "$RECORDER_PID"
+wait "$RECORDER_PID" 2>/dev/null || true
 
 /usr/bin/python3 "$E2E_DIR/audio_check.py" --underruns "$E2E_TMP/audio.raw" "$APP_DIR/Sound" $(cat "$E2E_TMP/stems") ||
   fail "the recording"
