@@ -1,0 +1,24 @@
+# Cross-builds for 64-bit Windows with Debian's MinGW-w64 (the posix thread
+# model, which std::thread and std::mutex need):
+#   cmake -S . -B build-windows --toolchain cmake/windows-x86_64.cmake
+# Libraries built for Windows (Qt, SDL2, GoogleTest) are found under the
+# folders of TOTEPON_WINDOWS_PREFIX (a list), and the compiler's own tree.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(TOTEPON_MINGW x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${TOTEPON_MINGW}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${TOTEPON_MINGW}-g++-posix)
+set(CMAKE_RC_COMPILER ${TOTEPON_MINGW}-windres)
+
+set(TOTEPON_WINDOWS_PREFIX "" CACHE STRING "Folders holding libraries built for Windows")
+set(CMAKE_FIND_ROOT_PATH /usr/${TOTEPON_MINGW} ${TOTEPON_WINDOWS_PREFIX})
+# Programs run on this machine; headers, libraries and packages come from the
+# Windows folders only.
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Test programs run under Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR wine)
