@@ -14,5 +14,5 @@ export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
 echo "machine: $(nproc) cores, $(uname -r), Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6), SDL_AUDIODRIVER=$SDL_AUDIODRIVER"
 "$build/bench/bench_pass_cadence" 2>/dev/null
 stage_app "$build/app/totepon" ' 0 \r\n'
-/usr/bin/python3 "$here/startup.py" "$APP_DIR/totepon" 6
+/usr/bin/python3 "$here/startup.py" "$APP_DIR/totepon" "$build/bench/bench_bare_window" 10
 bash "$here/idle_audio.sh" "$build"
