@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "ClockRandom.h"
+#include "FirstFrame.h"
 #include "Fonts.h"
 #include "Game.h"
 #include "GameFiles.h"
@@ -22,16 +23,10 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationName(QStringLiteral("totepon"));
   QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   InstallFontSubstitutes();
-  if (!HasGothicFace()) {
-    std::cerr << "totepon: no Japanese gothic face (IPAGothic, from fonts-ipafont-gothic) is installed; "
-                 "the texts show in another face\n";
-  }
-
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   const GameFiles files = LocateGameFiles();
-  SdlSound sound(files.soundFolder);  // opens while the window is built
+  SdlSound sound(files.soundFolder);  // loads and opens while the window is built
   Game window;
-  QApplication::setWindowIcon(GameIcon());
   KeyLatch keys;
   QtScheduler scheduler;
   ClockRandom random;
@@ -46,6 +41,15 @@ int main(int argc, char* argv[]) {
   // at once; the program then ends with the event loop.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&system] { system.StopGame(); });
 
+  // The window's first frame needs neither the icon (ten sizes to decode)
+  // nor the font check: both wait until the window shows.
+  AfterFirstFrame(window, [] {
+    QApplication::setWindowIcon(GameIcon());
+    if (!HasGothicFace()) {
+      std::cerr << "totepon: no Japanese gothic face (IPAGothic, from fonts-ipafont-gothic) is installed; "
+                   "the texts show in another face\n";
+    }
+  });
   system.Main();
   return QApplication::exec();
 }

@@ -11,8 +11,9 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QMainWindow window;
   window.setWindowTitle(QStringLiteral("とてぽん bare window"));
-  window.menuBar()->addMenu(QStringLiteral("ゲーム(&G)"))->addAction(QStringLiteral("終了(&X)"), &window,
-                                                                   &QWidget::close);
+  window.menuBar()
+      ->addMenu(QStringLiteral("ゲーム(&G)"))
+      ->addAction(QStringLiteral("終了(&X)"), &window, &QWidget::close);
   window.menuBar()->addMenu(QStringLiteral("ヘルプ(&H)"));
   auto* picture = new QLabel;
   picture->setPixmap(QPixmap(QStringLiteral(":/WdRd.png")));

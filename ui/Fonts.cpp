@@ -14,6 +14,12 @@ const QStringList kStandIns = {QStringLiteral("IPAGothic"), QStringLiteral("Noto
 
 void InstallFontSubstitutes() { QFont::insertSubstitutions(kFace, kStandIns); }
 
+QFont GothicFace(int pixelSize) {
+  QFont face(kFace);
+  face.setPixelSize(pixelSize);
+  return face;
+}
+
 bool HasGothicFace() {
   const QString family = QFontInfo(QFont(kFace)).family();
   return family == kFace || kStandIns.contains(family);

@@ -3,6 +3,7 @@
 #include <QLayout>
 #include <algorithm>
 
+#include "Fonts.h"
 #include "Twips.h"
 #include "ui_Game.h"
 
@@ -11,10 +12,46 @@
 static void InitResources() { Q_INIT_RESOURCE(resources); }
 
 namespace totepon {
+namespace {
+
+void Fill(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+// The texts are in the gothic face, in the colour of a button's text.
+void Letter(QLabel* label, int pixelSize) {
+  label->setFont(GothicFace(pixelSize));
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+  label->setPalette(palette);
+}
+
+// The window's colours and faces, set on each widget: cheaper to show than
+// a style sheet, which restyles every widget of the window.
+void Dress(Ui::Game& ui) {
+  Fill(ui.centralwidget, Qt::white);
+  // The time bar: red inside a dark grey trough with a black border.
+  Fill(ui.TimeberMax, QColor(64, 64, 64));
+  QPalette border = ui.TimeberMax->palette();
+  border.setColor(QPalette::WindowText, Qt::black);
+  ui.TimeberMax->setPalette(border);
+  ui.TimeberMax->setFrameStyle(QFrame::Box | QFrame::Plain);
+  ui.TimeberMax->setLineWidth(1);
+  Fill(ui.TimeberMin, Qt::red);
+  Letter(ui.TitleL, 32);
+  Letter(ui.MaruL, 27);
+  Letter(ui.MaruInt, 27);
+}
+
+}  // namespace
 
 Game::Game(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Game>()) {
   InitResources();
   ui_->setupUi(this);
+  Dress(*ui_);
   // A fixed single border: a title, the system menu and a close button, but
   // no minimise or maximise button, and no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -29,9 +66,9 @@ Game::Game(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Game
   separators(ui_->Mgame, "Mbar01");
   separators(ui_->Mhelp, "Mbar02");
 
-  // Screen starts with WdRd's picture; the others are decoded when first shown.
-  pictures_[static_cast<int>(Picture::WdRd)] = ui_->Screen->pixmap();
-  if (devicePixelRatioF() > 1) ShowPicture(Picture::WdRd);
+  // Screen starts with WdRd's picture, at the screen's own scale; each
+  // picture is decoded when first shown.
+  ShowPicture(Picture::WdRd);
   timeberMinTwips_ = TimeberMaxWidth();
 }
 

@@ -1,8 +1,5 @@
 #include "SdlSound.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <QApplication>
 #include <array>
 #include <chrono>
@@ -11,6 +8,8 @@
 #include <mutex>
 #include <string>
 #include <thread>
+
+#include "SdlLibrary.h"
 
 namespace totepon {
 namespace {
@@ -24,9 +23,9 @@ constexpr int kBufferSamples = 512;
 
 // Opens the device at the clips' own format, every time the same, so clips
 // loaded once stay valid across a close and an open.
-bool OpenDevice() {
-  if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return false;
-  Mix_AllocateChannels(1);
+bool OpenDevice(const SdlLibrary& sdl) {
+  if (sdl.Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return false;
+  sdl.Mix_AllocateChannels(1);
   return true;
 }
 
@@ -44,6 +43,9 @@ struct SdlSound::Device {
   bool started = false;   // start-up is over, whether the device opened or not
   bool finished = false;  // the device's thread has ended
   bool quit = false;
+  // Loaded by the device's thread before the device first opens; set while
+  // `open` is false, then only read.
+  std::unique_ptr<const SdlLibrary> sdl;
   std::array<Mix_Chunk*, kClipStems.size()> clips{};  // by Clip; written before the first open, then only read
 
   void Run(const std::filesystem::path& soundFolder);
@@ -63,23 +65,29 @@ void SdlSound::Device::Run(const std::filesystem::path& soundFolder) {
     ShutDown(lock);
   }
   // SDL serves only the voice here: it is ended whole, hints and all.
-  SDL_Quit();
+  if (sdl) sdl->SDL_Quit();
   finished = true;
   changed.notify_all();
 }
 
 // Opens the device and loads every clip; without a device the game is silent.
 bool SdlSound::Device::StartUp(const std::filesystem::path& soundFolder) {
-  SDL_SetMainReady();
-  // Qt runs the program: SDL must not take over SIGINT and SIGTERM, which it
-  // would turn into events that nobody reads, leaving the game unkillable.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    std::cerr << "totepon: no sound: " << SDL_GetError() << '\n';
+  std::string error;
+  sdl = SdlLibrary::Load(error);
+  if (!sdl) {
+    std::cerr << "totepon: no sound: SDL2_mixer cannot be loaded: " << error << '\n';
     return false;
   }
-  if (!OpenDevice()) {
-    std::cerr << "totepon: no sound: " << Mix_GetError() << '\n';
+  sdl->SDL_SetMainReady();
+  // Qt runs the program: SDL must not take over SIGINT and SIGTERM, which it
+  // would turn into events that nobody reads, leaving the game unkillable.
+  sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::cerr << "totepon: no sound: " << sdl->SDL_GetError() << '\n';
+    return false;
+  }
+  if (!OpenDevice(*sdl)) {
+    std::cerr << "totepon: no sound: " << sdl->SDL_GetError() << '\n';
     return false;
   }
   LoadClips(soundFolder);
@@ -96,11 +104,11 @@ void SdlSound::Device::LoadClips(const std::filesystem::path& soundFolder) {
     const std::filesystem::path file = soundFolder / (std::string(kClipStems[clip]) + ".wav");
     // The path goes to SDL as UTF-8, whatever the folder is called.
     const std::u8string name = file.u8string();
-    Mix_Chunk* chunk = Mix_LoadWAV(reinterpret_cast<const char*>(name.c_str()));
+    Mix_Chunk* chunk = sdl->Mix_LoadWAV(reinterpret_cast<const char*>(name.c_str()));
     if (!chunk && !std::filesystem::exists(file, error)) {
       std::cerr << "totepon: clip " << file.string() << " is missing\n";
     } else if (!chunk) {
-      std::cerr << "totepon: clip " << file.string() << " cannot be played: " << Mix_GetError() << '\n';
+      std::cerr << "totepon: clip " << file.string() << " cannot be played: " << sdl->SDL_GetError() << '\n';
     }
     clips[clip] = chunk;
   }
@@ -115,10 +123,10 @@ void SdlSound::Device::Follow(std::unique_lock<std::mutex>& lock) {
     if (quit) return;
     if (wanted) {
       lock.unlock();
-      const bool opened = OpenDevice();
+      const bool opened = OpenDevice(*sdl);
       lock.lock();
       open = opened;
-      if (!opened && !told) std::cerr << "totepon: no sound: " << Mix_GetError() << '\n';
+      if (!opened && !told) std::cerr << "totepon: no sound: " << sdl->SDL_GetError() << '\n';
       told = told || !opened;
       if (!opened) wanted = false;  // the next game tries again
     } else {
@@ -127,7 +135,7 @@ void SdlSound::Device::Follow(std::unique_lock<std::mutex>& lock) {
       // asked without the window's lock.)
       for (;;) {
         lock.unlock();
-        const bool playing = Mix_Playing(kChannel) != 0;
+        const bool playing = sdl->Mix_Playing(kChannel) != 0;
         lock.lock();
         if (quit || wanted || !playing) break;
         changed.wait_for(lock, std::chrono::milliseconds(20));
@@ -135,7 +143,7 @@ void SdlSound::Device::Follow(std::unique_lock<std::mutex>& lock) {
       if (quit || wanted) continue;
       open = false;  // from here on the window leaves the mixer alone
       lock.unlock();
-      Mix_CloseAudio();
+      sdl->Mix_CloseAudio();
       lock.lock();
     }
     changed.notify_all();
@@ -147,10 +155,10 @@ void SdlSound::Device::ShutDown(std::unique_lock<std::mutex>& lock) {
   open = false;
   lock.unlock();
   if (wasOpen) {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
+    sdl->Mix_HaltChannel(-1);
+    sdl->Mix_CloseAudio();
   }
-  for (Mix_Chunk* chunk : clips) Mix_FreeChunk(chunk);
+  for (Mix_Chunk* chunk : clips) sdl->Mix_FreeChunk(chunk);
   lock.lock();
 }
 
@@ -171,17 +179,17 @@ void SdlSound::PlayClip(Clip clip) {
   std::unique_lock lock(device_->mutex);
   if (!device_->open) return;  // resting, or no device: the clip is lost
   if (Mix_Chunk* chunk = device_->clips[static_cast<std::size_t>(clip)]) {
-    Mix_PlayChannel(kChannel, chunk, 0);
+    device_->sdl->Mix_PlayChannel(kChannel, chunk, 0);
     return;
   }
-  Mix_HaltChannel(kChannel);
+  device_->sdl->Mix_HaltChannel(kChannel);
   lock.unlock();
   QApplication::beep();
 }
 
 void SdlSound::StopClip() {
   std::lock_guard lock(device_->mutex);
-  if (device_->open) Mix_HaltChannel(kChannel);
+  if (device_->open) device_->sdl->Mix_HaltChannel(kChannel);
 }
 
 void SdlSound::WakeUp() {
