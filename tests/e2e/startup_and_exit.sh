@@ -11,6 +11,13 @@ window=$(wait_window 'とてぽん')
 title=$(xdotool getwindowname "$window")
 [ "$title" = "とてぽんのはたあげゲーム<ハイスコア:12>" ] || fail "title is '$title'"
 screenshot startup
+# The icon comes once the window shows, in every size from 16 to 512.
+for _ in $(seq 50); do
+  sizes=$(/usr/bin/python3 "$(dirname "$0")/window_icon.py" "$window" | tr '\n' ' ')
+  [ -n "$sizes" ] && break
+  sleep 0.1
+done
+[ "$sizes" = "16x16 22x22 24x24 32x32 48x48 64x64 96x96 128x128 256x256 512x512 " ] || fail "the window's icon sizes are '$sizes'"
 
 xdotool windowfocus --sync "$window"
 xdotool key alt+g
