@@ -1,7 +1,6 @@
 #include "Fonts.h"
 
-#include <QFont>
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace totepon {
@@ -10,19 +9,30 @@ namespace {
 const QString kFace = QStringLiteral("ＭＳ ゴシック");
 const QStringList kStandIns = {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
                                QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")};
+
+// The first of the face and its stand-ins that is installed, or an empty
+// name. Asking the font database by name is cheap; asking fontconfig for a
+// face that is not installed makes it sort every installed font for a
+// fallback, a few milliseconds on the way to the window's first frame.
+const QString& InstalledGothicFamily() {
+  static const QString installed = [] {
+    for (const QString& family : QStringList{kFace} + kStandIns) {
+      if (QFontDatabase::hasFamily(family)) return family;
+    }
+    return QString();
+  }();
+  return installed;
+}
 }  // namespace
 
 void InstallFontSubstitutes() { QFont::insertSubstitutions(kFace, kStandIns); }
 
 QFont GothicFace(int pixelSize) {
-  QFont face(kFace);
+  QFont face(InstalledGothicFamily().isEmpty() ? kFace : InstalledGothicFamily());
   face.setPixelSize(pixelSize);
   return face;
 }
 
-bool HasGothicFace() {
-  const QString family = QFontInfo(QFont(kFace)).family();
-  return family == kFace || kStandIns.contains(family);
-}
+bool HasGothicFace() { return !InstalledGothicFamily().isEmpty(); }
 
 }  // namespace totepon
