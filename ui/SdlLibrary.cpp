@@ -17,7 +17,11 @@ QLibrary Sdl2Mixer() { return QLibrary(QStringLiteral("SDL2_mixer-2.0"), 0); }
 template <typename Function>
 bool Find(QLibrary& library, const char* name, Function& function, std::string& error) {
   function = reinterpret_cast<Function>(library.resolve(name));
-  if (!function) error = library.errorString().toStdString();
+  if (!function && library.isLoaded()) {
+    error = library.fileName().toStdString() + " has no " + name;
+  } else if (!function) {
+    error = library.errorString().toStdString();
+  }
   return function != nullptr;
 }
 

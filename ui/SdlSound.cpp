@@ -75,7 +75,7 @@ bool SdlSound::Device::StartUp(const std::filesystem::path& soundFolder) {
   std::string error;
   sdl = SdlLibrary::Load(error);
   if (!sdl) {
-    std::cerr << "totepon: no sound: SDL2_mixer cannot be loaded: " << error << '\n';
+    std::cerr << "totepon: no sound: " << error << '\n';
     return false;
   }
   sdl->SDL_SetMainReady();
