@@ -1,12 +1,15 @@
 #include "ScoreFile.h"
 
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <random>
+#endif
 
 #include "TempFolder.h"
 
@@ -120,6 +123,10 @@ TEST(SaveBestScoreTest, LeavesAReadOnlyFileAlone) {
   EXPECT_EQ(ReadFile(file), " 3 \r\n");
 }
 
+#if !defined(_WIN32)
+// POSIX: permission bits and the umask, ordinary users and root, fork and
+// kill.
+
 // The save's permissions against a umask: a replaced file keeps its own bits,
 // a new one gets what the umask allows.
 struct ModeCase {
@@ -214,6 +221,7 @@ TEST(SaveBestScoreTest, AKillAtAnyMomentLeavesOneWholeScore) {
     ASSERT_TRUE(whole) << "round " << round << ": \"" << text << '"';
   }
 }
+#endif
 
 TEST(BestScoreTitleTest, IsThePrefixTheScoreAndAClosingBracket) {
   EXPECT_EQ(BestScoreTitle(0), "とてぽんのはたあげゲーム<ハイスコア:0>");
