@@ -2,7 +2,11 @@
 # model, which std::thread and std::mutex need):
 #   cmake -S . -B build-windows --toolchain cmake/windows-x86_64.cmake
 # Libraries built for Windows (Qt, SDL2, GoogleTest) are found under the
-# folders of TOTEPON_WINDOWS_PREFIX (a list), and the compiler's own tree.
+# folders of TOTEPON_WINDOWS_PREFIX (a list), and the compiler's own tree;
+# the tests build GoogleTest from Debian's sources when none is found. The
+# rules and their unit tests alone need no other library:
+#   cmake -S . -B build-windows-rules --toolchain cmake/windows-x86_64.cmake -DTOTEPON_RULES_ONLY=ON
+# (scripts/test.sh builds them so and runs them under Wine).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -20,5 +24,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# Test programs run under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Test programs run under Wine, through cmake/wine.sh, with a Wine prefix of
+# their own in the build folder.
+set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh ${CMAKE_BINARY_DIR}/wine)

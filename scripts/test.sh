@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game (warnings are errors here) and
 # runs every test: all tests on the normal build, then the unit and window tests again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer, then the rules and their unit tests
+# cross-built for Windows with MinGW-w64 and run under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
@@ -13,3 +14,8 @@ sanitized=${TOTEPON_BUILD:-build}-sanitize
 cmake -S . -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTOTEPON_SANITIZE=ON -DTOTEPON_BENCH=OFF -DTOTEPON_WERROR=ON
 cmake --build "$sanitized" -j "$(nproc)" --target game_tests ui_tests
 (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)" -L 'unit|window')
+
+windows=${TOTEPON_BUILD:-build}-windows-rules
+cmake -S . -B "$windows" --toolchain cmake/windows-x86_64.cmake -DTOTEPON_RULES_ONLY=ON -DTOTEPON_WERROR=ON
+cmake --build "$windows" -j "$(nproc)"
+(cd "$windows" && ctest --output-on-failure -j "$(nproc)")

@@ -1,12 +1,23 @@
 #include "ScoreFile.h"
 
 #include <gtest/gtest.h>
+
+#if !defined(_WIN32)
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <random>
+#else
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+
+#include <random>
+#endif
 
 #include "TempFolder.h"
 
@@ -120,6 +131,10 @@ TEST(SaveBestScoreTest, LeavesAReadOnlyFileAlone) {
   EXPECT_EQ(ReadFile(file), " 3 \r\n");
 }
 
+#if !defined(_WIN32)
+// POSIX: permission bits and the umask, ordinary users and root, fork and
+// kill.
+
 // The save's permissions against a umask: a replaced file keeps its own bits,
 // a new one gets what the umask allows.
 struct ModeCase {
@@ -214,6 +229,49 @@ TEST(SaveBestScoreTest, AKillAtAnyMomentLeavesOneWholeScore) {
     ASSERT_TRUE(whole) << "round " << round << ": \"" << text << '"';
   }
 }
+#else
+// Windows: the program save_until_killed.exe, beside this one, saves score
+// after score; once it has saved one, it is killed at a random moment, and
+// the file must hold one whole score, in the file's exact format. Fewer
+// rounds than Linux's: a program takes about 0.3 s to start under Wine, and
+// a save that writes the file in place fails in the first round or two.
+TEST(SaveBestScoreTest, AKillAtAnyMomentLeavesOneWholeScore) {
+  TempFolder folder;
+  const auto file = folder / "Data/score.dat";
+  std::filesystem::create_directories(file.parent_path());
+  std::wstring self(MAX_PATH, L'\0');
+  self.resize(::GetModuleFileNameW(nullptr, self.data(), static_cast<DWORD>(self.size())));
+  std::wstring command =
+      L"\"" + std::filesystem::path(self).replace_filename(L"save_until_killed.exe").wstring() + L"\"";
+  const std::int16_t scores[] = {1, 32767, 12, 0, 4567};
+  std::mt19937 random(2026);
+  for (int round = 0; round < 25; ++round) {
+    std::filesystem::remove(file);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION child{};
+    ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.path().c_str(),
+                                 &startup, &child))
+        << "error " << ::GetLastError();
+    // Its first save, then a random moment.
+    const ULONGLONG deadline = ::GetTickCount64() + 30000;
+    bool saved = false;
+    while (!(saved = std::filesystem::exists(file)) && ::GetTickCount64() < deadline &&
+           ::WaitForSingleObject(child.hProcess, 1) == WAIT_TIMEOUT) {
+    }
+    if (saved) ::Sleep(std::uniform_int_distribution<DWORD>(0, 3)(random));
+    ::TerminateProcess(child.hProcess, 1);
+    ::WaitForSingleObject(child.hProcess, INFINITE);
+    ::CloseHandle(child.hThread);
+    ::CloseHandle(child.hProcess);
+    ASSERT_TRUE(saved) << "round " << round << ": the saver saved nothing";
+    const std::string text = ReadFile(file);
+    bool whole = false;
+    for (std::int16_t score : scores) whole = whole || text == ScoreFileText(score);
+    ASSERT_TRUE(whole) << "round " << round << ": \"" << text << '"';
+  }
+}
+#endif
 
 TEST(BestScoreTitleTest, IsThePrefixTheScoreAndAClosingBracket) {
   EXPECT_EQ(BestScoreTitle(0), "とてぽんのはたあげゲーム<ハイスコア:0>");

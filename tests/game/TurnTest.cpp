@@ -15,6 +15,21 @@ namespace {
 
 using testing::GameHarness;
 
+// The bytes that the C heap has handed out and not taken back: glibc's
+// count, or on Windows the sum of the C runtime heap's blocks in use.
+std::size_t HeapInUse() {
+#if defined(_WIN32)
+  std::size_t used = 0;
+  _HEAPINFO block{};
+  while (_heapwalk(&block) == _HEAPOK) {
+    if (block._useflag == _USEDENTRY) used += block._size;
+  }
+  return used;
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
 constexpr std::int16_t kRaiseWhite = 1;  // answered by A
 constexpr std::int16_t kLowerWhite = 2;  // clears at time-out with both flags down
 
@@ -235,12 +250,12 @@ TEST_F(TurnTest, ALongGameKeepsItsMemoryAndStackFlat) {
   playUntil(200);
   const std::ptrdiff_t spreadEarly = highest - lowest;
   const std::size_t pendingEarly = game.clock.Pending();
-  const std::size_t heapEarly = mallinfo2().uordblks;
+  const std::size_t heapEarly = HeapInUse();
   playUntil(5000);
   ASSERT_TRUE(game.system.GameRunning());
   EXPECT_EQ(highest - lowest, spreadEarly) << "the stack does not deepen from turn to turn";
   EXPECT_EQ(game.clock.Pending(), pendingEarly) << "no steps pile up";
-  EXPECT_LE(mallinfo2().uordblks, heapEarly + 1024) << "the heap does not grow from turn to turn";
+  EXPECT_LE(HeapInUse(), heapEarly + 1024) << "the heap does not grow from turn to turn";
 }
 
 TEST_F(TurnTest, AGameThatReachesTheHighestScoreEndsThereAndIsRecorded) {

@@ -1,23 +1,39 @@
 #pragma once
 // A fresh folder for one test, removed with everything in it afterwards.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <system_error>
 
 namespace totepon::testing {
 
 class TempFolder {
  public:
+  // A new folder, open to its owner only, under a random name in the system's
+  // temporary folder (on Windows too, which has no mkdtemp).
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "totepon-test-XXXXXX").string();
-    path_ = ::mkdtemp(pattern.data());
+    namespace fs = std::filesystem;
+    std::random_device random;
+    const fs::path temporary = fs::temp_directory_path();
+    do {
+      path_ = temporary / ("totepon-test-" + std::to_string(random()));
+    } while (!fs::create_directory(path_));  // false: the name was taken
+    fs::permissions(path_, fs::perms::owner_all);
   }
+  // Removes the folder, whatever a test left read-only in it (Windows does
+  // not delete a read-only file).
   ~TempFolder() {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::permissions(path_, fs::perms::owner_all, error);
+    for (fs::recursive_directory_iterator entry(path_, error), end; !error && entry != end; entry.increment(error)) {
+      std::error_code ignored;
+      fs::permissions(entry->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+    }
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
-    std::filesystem::remove_all(path_, ignored);
+    fs::remove_all(path_, ignored);
   }
   TempFolder(const TempFolder&) = delete;
   TempFolder& operator=(const TempFolder&) = delete;
