@@ -12,6 +12,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#else
+#include <fcntl.h>
+#include <io.h>
+#include <process.h>
+#include <sys/stat.h>
+#include <windows.h>
 #endif
 
 namespace totepon {
@@ -80,18 +86,44 @@ fs::path WriteTemporary(const fs::path& target, const std::string& text) {
   }
   return name;
 }
+
+// Puts the temporary file in the target's place in one step.
+bool Replace(const fs::path& temporary, const fs::path& target, std::error_code& error) {
+  fs::rename(temporary, target, error);
+  return !error;
+}
 #else
+// Writes text to a new file beside target, under a name of this process's
+// own, and flushes it to the disk. Gives the temporary file's path, or an
+// empty path with errno set.
 fs::path WriteTemporary(const fs::path& target, const std::string& text) {
-  fs::path name = target;
-  name += ".new";
-  std::ofstream out(name, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) {
-    errno = EIO;
-    return {};
+  const std::wstring stem = L"." + target.filename().wstring() + L"." + std::to_wstring(::_getpid()) + L"-";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path name = target.parent_path() / (stem + std::to_wstring(attempt));
+    const int fd =
+        ::_wopen(name.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (fd < 0 && errno == EEXIST) continue;  // left by a save that was killed
+    if (fd < 0) return {};
+    bool ok = ::_write(fd, text.data(), static_cast<unsigned>(text.size())) == static_cast<int>(text.size());
+    ok = ::_commit(fd) == 0 && ok;
+    const int saved = errno;
+    ok = ::_close(fd) == 0 && ok;
+    if (!ok) {
+      ::_wunlink(name.c_str());
+      errno = saved ? saved : EIO;
+      return {};
+    }
+    return name;
   }
-  return name;
+  return {};
+}
+
+// Puts the temporary file in the target's place in one step, and returns
+// only once the move is on the disk.
+bool Replace(const fs::path& temporary, const fs::path& target, std::error_code& error) {
+  if (::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return true;
+  error = std::error_code(static_cast<int>(::GetLastError()), std::system_category());
+  return false;
 }
 #endif
 
@@ -108,8 +140,7 @@ SaveOutcome SaveBestScore(const fs::path& file, std::int16_t best) {
   if (error) return Problem(file, error.message());
   const fs::path temporary = WriteTemporary(file, ScoreFileText(best));
   if (temporary.empty()) return Problem(file, std::strerror(errno));
-  fs::rename(temporary, file, error);
-  if (error) {
+  if (!Replace(temporary, file, error)) {
     std::error_code ignored;
     fs::remove(temporary, ignored);
     return Problem(file, error.message());

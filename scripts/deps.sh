@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing for building and playing the
 # game (and, with --test, for running its tests, the Windows build of the
-# rules under Wine among them; with --style, for checking the code's style).
+# rules under Wine among them; with --windows, for that build alone; with
+# --style, for checking the code's style).
 # Uses sudo when not root.
 set -euo pipefail
 
@@ -13,8 +14,12 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-utils
             dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib
             desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils
-            sway wtype grim qt6-wayland reuse lintian
-            g++-mingw-w64-x86-64-posix googletest wine wine64)
+            sway wtype grim qt6-wayland reuse lintian)
+fi
+# The Windows build of the rules and their tests: MinGW-w64, GoogleTest's
+# sources, and Wine to run them.
+if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--windows" ]; then
+  packages+=(g++-mingw-w64-x86-64-posix googletest wine wine64)
 fi
 
 missing=()

@@ -15,7 +15,4 @@ cmake -S . -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTOTEPON_SANITIZE=ON -DTOTE
 cmake --build "$sanitized" -j "$(nproc)" --target game_tests ui_tests
 (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)" -L 'unit|window')
 
-windows=${TOTEPON_BUILD:-build}-windows-rules
-cmake -S . -B "$windows" --toolchain cmake/windows-x86_64.cmake -DTOTEPON_RULES_ONLY=ON -DTOTEPON_WERROR=ON
-cmake --build "$windows" -j "$(nproc)"
-(cd "$windows" && ctest --output-on-failure -j "$(nproc)")
+bash scripts/windows/test.sh
