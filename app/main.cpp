@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
   InstallFontSubstitutes();
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   const GameFiles files = LocateGameFiles();
-  SdlSound sound(files.soundFolder);  // loads and opens while the window is built
+  SdlSound sound;
   Game window;
   KeyLatch keys;
   QtScheduler scheduler;
@@ -41,9 +41,11 @@ int main(int argc, char* argv[]) {
   // at once; the program then ends with the event loop.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&system] { system.StopGame(); });
 
-  // The window's first frame needs neither the icon (ten sizes to decode)
-  // nor the font check: both wait until the window shows.
-  AfterFirstFrame(window, [] {
+  // The window's first frame needs neither the voice (SDL and its forty
+  // libraries, the clips) nor the icon (ten sizes to decode) nor the font
+  // check: they wait until the window shows.
+  AfterFirstFrame(window, [&sound, &files] {
+    sound.Start(files.soundFolder);
     QApplication::setWindowIcon(GameIcon());
     if (!HasGothicFace()) {
       std::cerr << "totepon: no Japanese gothic face (IPAGothic, from fonts-ipafont-gothic) is installed; "

@@ -127,7 +127,8 @@ int main(int argc, char** argv) {
   totepon::Game game;
   game.show();
   const auto soundFolder = std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()) / "Sound";
-  totepon::SdlSound voice(soundFolder);
+  totepon::SdlSound voice;
+  voice.Start(soundFolder);
   Silent silent;
 
   const Figures withClip = PlayOneTurn(game, voice);

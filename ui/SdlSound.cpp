@@ -38,10 +38,10 @@ bool OpenDevice(const SdlLibrary& sdl) {
 struct SdlSound::Device {
   std::mutex mutex;
   std::condition_variable changed;
-  bool wanted = false;    // WakeUp asked for the device, Rest let it go
-  bool open = false;      // the device is open and the clips can play
-  bool started = false;   // start-up is over, whether the device opened or not
-  bool finished = false;  // the device's thread has ended
+  bool wanted = false;   // WakeUp asked for the device, Rest let it go
+  bool open = false;     // the device is open and the clips can play
+  bool started = false;  // start-up is over, whether the device opened or not
+  bool finished = true;  // no device thread runs (none started yet, or it has ended)
   bool quit = false;
   // Loaded by the device's thread before the device first opens; set while
   // `open` is false, then only read.
@@ -162,7 +162,12 @@ void SdlSound::Device::ShutDown(std::unique_lock<std::mutex>& lock) {
   lock.lock();
 }
 
-SdlSound::SdlSound(const std::filesystem::path& soundFolder) : device_(std::make_shared<Device>()) {
+SdlSound::SdlSound() : device_(std::make_shared<Device>()) {}
+
+void SdlSound::Start(const std::filesystem::path& soundFolder) {
+  std::lock_guard lock(device_->mutex);
+  if (device_->started || !device_->finished) return;
+  device_->finished = false;
   std::thread([device = device_, soundFolder] { device->Run(soundFolder); }).detach();
 }
 

@@ -18,14 +18,17 @@ namespace totepon {
 
 class SdlSound : public SoundPlayer {
  public:
-  // Opens the audio device, loads the clips of soundFolder and lets the
-  // device rest, all on the device's thread. Without an audio device the
-  // game is silent; a clip that cannot be loaded plays the desktop's beep
-  // instead. Each problem is told once on stderr.
-  explicit SdlSound(const std::filesystem::path& soundFolder);
+  // Silent until started.
+  SdlSound();
   ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
+
+  // Loads SDL, opens the audio device, loads the clips of soundFolder and
+  // lets the device rest, all on the device's thread; once only. Without an
+  // audio device the game is silent; a clip that cannot be loaded plays the
+  // desktop's beep instead. Each problem is told once on stderr.
+  void Start(const std::filesystem::path& soundFolder);
 
   void PlayClip(Clip clip) override;
   void StopClip() override;

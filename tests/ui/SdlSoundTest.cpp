@@ -18,7 +18,8 @@ class SdlSoundTest : public ::testing::Test {
 };
 
 TEST_F(SdlSoundTest, RestsAfterStartUpAndIsOpenOnlyWhileAGameWantsIt) {
-  SdlSound sound(TOTEPON_SOUND_FOLDER);
+  SdlSound sound;
+  sound.Start(TOTEPON_SOUND_FOLDER);
   ASSERT_TRUE(sound.Settle(kPatienceMs));
   EXPECT_FALSE(sound.DeviceOpen()) << "the clips are loaded, and the device rests until a game";
 
@@ -35,8 +36,25 @@ TEST_F(SdlSoundTest, RestsAfterStartUpAndIsOpenOnlyWhileAGameWantsIt) {
   EXPECT_TRUE(sound.DeviceOpen()) << "it opens again for the next game";
 }
 
+TEST_F(SdlSoundTest, IsSilentUntilStartedAndThenFollowsWhatTheGameAskedMeanwhile) {
+  SdlSound sound;
+  sound.WakeUp();
+  ASSERT_TRUE(sound.Settle(kPatienceMs));
+  sound.PlayClip(Clip::S001);
+  EXPECT_FALSE(sound.DeviceOpen()) << "nothing is loaded before the start";
+
+  sound.Start(TOTEPON_SOUND_FOLDER);
+  ASSERT_TRUE(sound.Settle(kPatienceMs));
+  EXPECT_TRUE(sound.DeviceOpen()) << "the game woke the voice before it started";
+  sound.Start(TOTEPON_SOUND_FOLDER);
+  sound.Rest();
+  ASSERT_TRUE(sound.Settle(kPatienceMs));
+  EXPECT_FALSE(sound.DeviceOpen());
+}
+
 TEST_F(SdlSoundTest, AClipWhileTheDeviceRestsIsLost) {
-  SdlSound sound(TOTEPON_SOUND_FOLDER);
+  SdlSound sound;
+  sound.Start(TOTEPON_SOUND_FOLDER);
   ASSERT_TRUE(sound.Settle(kPatienceMs));
   sound.PlayClip(Clip::S001);
   sound.StopClip();
@@ -45,7 +63,8 @@ TEST_F(SdlSoundTest, AClipWhileTheDeviceRestsIsLost) {
 
 TEST_F(SdlSoundTest, WithoutAnAudioDeviceEveryCallReturnsAndNothingOpens) {
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-  SdlSound sound(TOTEPON_SOUND_FOLDER);
+  SdlSound sound;
+  sound.Start(TOTEPON_SOUND_FOLDER);
   ASSERT_TRUE(sound.Settle(kPatienceMs));
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   sound.WakeUp();
