@@ -103,7 +103,8 @@ SDL_AUDIODRIVER=no-such-driver run_case no-audio-device 5 "no sound" true
 # A sound library without the mixer's functions (glibc's empty libdl under
 # the mixer's name): the game plays silent.
 mkdir -p "$E2E_TMP/no-mixer"
-cp "$(ldconfig -p | awk '/libdl\.so\.2 .*x86-64/ { print $NF; exit }')" "$E2E_TMP/no-mixer/libSDL2_mixer-2.0.so.0"
+# (awk reads the whole list: quitting early would kill ldconfig with SIGPIPE)
+cp "$(ldconfig -p | awk '/libdl\.so\.2 .*x86-64/ { found = $NF } END { print found }')" "$E2E_TMP/no-mixer/libSDL2_mixer-2.0.so.0"
 LD_LIBRARY_PATH="$E2E_TMP/no-mixer" run_case no-sound-library 5 "libSDL2_mixer-2.0.so.0 has no Mix_" true
 # A sound server that never answers: the game must not wait for it. (The
 # sound library gives up on it after some seconds, and then the game says

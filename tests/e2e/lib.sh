@@ -129,6 +129,9 @@ wait_window() {
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && break
     sleep 0.1
   done
+  if [ -z "$id" ] && [ -n "${APP_PID:-}" ] && ! kill -0 "$APP_PID" 2>/dev/null; then
+    fail "the game ended before its window '$1' showed: $(tail -5 "$E2E_TMP/app.log" 2>/dev/null)"
+  fi
   [ -n "$id" ] || fail "no window named '$1'"
   sleep 0.5
   echo "$id"
