@@ -27,3 +27,15 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # Test programs run under Wine, through cmake/wine.sh, with a Wine prefix of
 # their own in the build folder.
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/wine.sh ${CMAKE_BINARY_DIR}/wine)
+
+# The checks CMake compiles while configuring see the same folders.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES TOTEPON_WINDOWS_PREFIX)
+
+# pkg-config is a program of this machine: it reads the .pc files of the
+# Windows folders only, never the host's own (which name Linux libraries).
+set(TOTEPON_PKG_CONFIG_LIBDIR ${CMAKE_FIND_ROOT_PATH})
+list(TRANSFORM TOTEPON_PKG_CONFIG_LIBDIR APPEND /lib/pkgconfig)
+string(REPLACE ";" ":" TOTEPON_PKG_CONFIG_LIBDIR "${TOTEPON_PKG_CONFIG_LIBDIR}")
+set(ENV{PKG_CONFIG_LIBDIR} "${TOTEPON_PKG_CONFIG_LIBDIR}")
+# Nor any folder added to those (an empty value unsets the variable).
+set(ENV{PKG_CONFIG_PATH} "")
