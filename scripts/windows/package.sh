@@ -204,8 +204,11 @@ lay_out() {
     mkdir -p "$folder/$(dirname "$plugin")"
     cp "$prefix/plugins/$plugin" "$folder/$plugin"
   done
+  # The voice's libraries, which the game loads itself once its window shows
+  # (so no import of the executable names them).
+  cp "$prefix/bin/SDL2.dll" "$prefix/bin/SDL2_mixer.dll" "$folder/"
   find_dll_folders
-  copy_dlls "$folder" "$folder/totepon.exe" "$folder"/*/*.dll
+  copy_dlls "$folder" "$folder/totepon.exe" "$folder/SDL2.dll" "$folder/SDL2_mixer.dll" "$folder"/*/*.dll
   find "$folder" \( -iname '*.exe' -o -iname '*.dll' \) -exec "$triplet-strip" --strip-unneeded {} +
   (cd "$out" && zip -qr9 "$zip" "$name")
 }
