@@ -45,8 +45,8 @@ fail() {
 
 echo "Unpacking $zip"
 unzip -q "$zip" -d "$tmp"
-app=("$tmp"/totepon-*/)
-app=${app[0]%/}
+folders=("$tmp"/totepon-*/)
+app=${folders[0]%/}
 [ -f "$app/totepon.exe" ] || fail "no totepon.exe at the top of the zip's folder"
 
 # 0. The icon and the version information, as windres reads them back.
