@@ -70,15 +70,19 @@ fetch_sources() {
 # The one unpacked source folder of a package.
 source_dir() {
   local dirs=("$cache/src/$1"-[0-9]*/)
-  [ ${#dirs[@]} -eq 1 ] && [ -d "${dirs[0]}" ] || { echo "expected one $1 source folder in $cache/src" >&2; exit 1; }
+  if [ ${#dirs[@]} -ne 1 ] || [ ! -d "${dirs[0]}" ]; then
+    echo "expected one $1 source folder in $cache/src" >&2
+    exit 1
+  fi
   echo "${dirs[0]%/}"
 }
 
-# Configures, builds and installs one CMake project into the prefix, unless
-# done before with the same settings. The build folder goes once installed:
-# other settings build afresh anyway.
+# Configures, builds and installs the CMake project of one source package
+# into the prefix, unless done before with the same settings. The build
+# folder goes once installed: other settings build afresh anyway.
 build_library() {
-  local name=$1 src=$2
+  local name=$1 src
+  src=$(source_dir "$2")
   shift 2
   local settings="$src $*"
   if done_before "$name" "$settings"; then
@@ -100,7 +104,7 @@ build_library() {
 # of SDL does not link without it. Without SDL2main, whose pkg-config flags
 # would rename the game's main().
 build_sdl2() {
-  build_library sdl2 "$(source_dir libsdl2)" \
+  build_library sdl2 libsdl2 \
     -DSDL_SHARED=ON -DSDL_STATIC=OFF -DSDL_TEST=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
     -DSDL_RENDER=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF \
     -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF
@@ -109,7 +113,7 @@ build_sdl2() {
 # SDL2_mixer for WAV clips only: every other format off, so it needs nothing
 # beyond SDL2.
 build_sdl2_mixer() {
-  build_library sdl2-mixer "$(source_dir libsdl2-mixer)" \
+  build_library sdl2-mixer libsdl2-mixer \
     -DBUILD_SHARED_LIBS=ON -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_WAVE=ON \
     -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
     -DSDL2MIXER_MP3=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF
@@ -130,7 +134,7 @@ build_qt() {
   # where a cross build does not look by itself.
   local host_cmake
   host_cmake=/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
-  build_library qt "$(source_dir qt6-base)" \
+  build_library qt qt6-base \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$host_cmake" -DBUILD_SHARED_LIBS=ON \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
     -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_printsupport=OFF \

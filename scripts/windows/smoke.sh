@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Tries the zipped Windows game under Wine on a private X server, as a
 # player would, and fails loudly at the first thing that is not right:
+#   - totepon.exe carries its icon and version information;
 #   - the window opens, its title showing the best score of 0;
 #   - Alt+G, N starts a game (a screenshot a few seconds in shows an order);
 #   - a game that beats the best saves it as " N " CR LF in Data/score.dat;
@@ -10,7 +11,8 @@
 #
 # The screenshots are saved beside the zip (or in TOTEPON_SHOTS).
 set -euo pipefail
-bash "$(dirname "$0")/install-missing.sh" unzip xvfb xdotool imagemagick wine wine64 fonts-ipafont-gothic
+bash "$(dirname "$0")/install-missing.sh" unzip binutils-mingw-w64-x86-64 xvfb xdotool imagemagick \
+  wine wine64 fonts-ipafont-gothic
 zip=$(realpath "$1")
 shots=${TOTEPON_SHOTS:-$(dirname "$zip")}
 mkdir -p "$shots"
@@ -43,9 +45,14 @@ fail() {
 
 echo "Unpacking $zip"
 unzip -q "$zip" -d "$tmp"
-app=("$tmp"/totepon-*/)
-app=${app[0]%/}
+folders=("$tmp"/totepon-*/)
+app=${folders[0]%/}
 [ -f "$app/totepon.exe" ] || fail "no totepon.exe at the top of the zip's folder"
+
+# 0. The icon and the version information, as windres reads them back.
+resources=$(x86_64-w64-mingw32-windres -i "$app/totepon.exe" -O rc 2>&1 || true)
+grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "totepon.exe has no icon"
+grep -q 'VERSIONINFO' <<<"$resources" || fail "totepon.exe has no version information"
 
 # A private X server on a free display, which it names itself.
 exec {display_fd}<> <(:)
