@@ -44,7 +44,7 @@ stamp() { mkdir -p "$cache/stamps" && printf '%s' "$2" > "$cache/stamps/$1"; }
 # moc, rcc and uic serve the Windows build too), and Wine, whose DLLs tell
 # which ones Windows has.
 install_packages() {
-  bash "$checkout/scripts/windows/install-missing.sh" cmake ninja-build pkgconf zip dpkg-dev \
+  bash "$checkout/scripts/install-missing.sh" cmake ninja-build pkgconf zip dpkg-dev \
     g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools wine64
 }
 

@@ -11,7 +11,7 @@
 #
 # The screenshots are saved beside the zip (or in TOTEPON_SHOTS).
 set -euo pipefail
-bash "$(dirname "$0")/install-missing.sh" unzip binutils-mingw-w64-x86-64 xvfb xdotool imagemagick \
+bash "$(dirname "$0")/../install-missing.sh" unzip binutils-mingw-w64-x86-64 xvfb xdotool imagemagick \
   wine wine64 fonts-ipafont-gothic
 zip=$(realpath "$1")
 shots=${TOTEPON_SHOTS:-$(dirname "$zip")}

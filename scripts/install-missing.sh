@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs those of the given Debian packages that are missing, with sudo
-# when not root:  bash scripts/windows/install-missing.sh zip wine64 ...
+# when not root:  bash scripts/install-missing.sh zip wine64 ...
 set -euo pipefail
 
 missing=()
