@@ -54,9 +54,11 @@ resources=$(x86_64-w64-mingw32-windres -i "$app/totepon.exe" -O rc 2>&1 || true)
 grep -q 'RT_GROUP_ICON' <<<"$resources" || fail "totepon.exe has no icon"
 grep -q 'VERSIONINFO' <<<"$resources" || fail "totepon.exe has no version information"
 
-# A private X server on a free display, which it names itself.
+# A private X server on a free display, which it names itself; -noreset, so
+# that it never drops a client that connects while it would be resetting
+# after its last client left (tests/e2e/lib.sh says more).
 exec {display_fd}<> <(:)
-Xvfb -displayfd "$display_fd" -screen 0 800x600x24 -nolisten tcp > "$tmp/xvfb.log" 2>&1 &
+Xvfb -displayfd "$display_fd" -screen 0 800x600x24 -nolisten tcp -noreset > "$tmp/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 10 display <&"$display_fd" || fail "Xvfb did not start: $(cat "$tmp/xvfb.log")"
 exec {display_fd}>&-

@@ -34,11 +34,18 @@ fail() {
 # Starts a private X server and exports DISPLAY; arguments go to Xvfb. Two
 # servers starting at the same moment can reach for the same free display
 # and one of them gives up: it is started again.
+# -noreset: a server that resets whenever its last client leaves drops a
+# client that connects during the reset, so a game starting while xdotool
+# polls for its window would abort ("Could not load the Qt platform plugin
+# xcb"). A real desktop never resets: its window manager stays connected.
+# E2E_XVFB_RESET=1 leaves the reset on, only to show that race
+# (start_race.sh).
 start_xvfb() {
-  local attempt number
+  local attempt number reset=(-noreset)
+  if [ "${E2E_XVFB_RESET:-0}" = 1 ]; then reset=(); fi
   for attempt in 1 2 3; do
     exec {fd}<> <(:)
-    Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp "$@" >"$E2E_TMP/xvfb.log" 2>&1 &
+    Xvfb -displayfd "$fd" -screen 0 800x600x24 -nolisten tcp "${reset[@]}" "$@" >"$E2E_TMP/xvfb.log" 2>&1 &
     XVFB_PID=$!
     number=""
     for _ in $(seq 100); do
@@ -64,7 +71,20 @@ start_a11y_bus() {
   export DBUS_SESSION_BUS_ADDRESS DBUS_SESSION_BUS_PID
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/a11y.log" 2>&1 &
   A11Y_PID=$!
-  sleep 0.5
+  wait_a11y_bus
+}
+
+# Waits until the accessibility bus's launcher owns its name on the session
+# bus. A game that asked earlier would have D-Bus start a second launcher on
+# demand, which then races the first for the name. Arguments run before
+# dbus-send (to run it as another user).
+wait_a11y_bus() {
+  for _ in $(seq 100); do
+    "$@" dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+      org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
+    sleep 0.05
+  done
+  fail "the accessibility bus did not start: $(cat "$E2E_TMP/a11y.log" 2>/dev/null)"
 }
 
 # Starts a private PulseAudio server with one null sink, "rec", whose monitor

@@ -44,8 +44,9 @@ done
 eval "$(as_player dbus-launch --sh-syntax)"
 session+=("$DBUS_SESSION_BUS_PID")
 player_session
-"${player[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+"${player[@]}" /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_TMP/a11y.log" 2>&1 &
 session+=($!)
+wait_a11y_bus "${player[@]}"
 # A virtual keyboard that stays, so the seat has a keyboard before the first key.
 "${player[@]}" wtype -s 3600000 &
 session+=($!)
