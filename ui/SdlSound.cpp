@@ -33,12 +33,16 @@ bool OpenDevice(const SdlLibrary& sdl) {
 
 // What the window's thread and the device's thread share. The window's thread
 // calls the mixer only while `open` holds, and only with the mutex held; the
-// device's thread changes `open` only with the mutex held, and opens and
-// closes the device without it, so the window never waits for the server.
+// device's thread changes `open` only with the mutex held. Nothing slow runs
+// under the mutex: the device's thread loads SDL, starts and quits it, opens
+// and closes the device with the mutex released, so the window never waits
+// for the sound library or the server, and closing the game waits for the
+// device's thread no longer than it means to.
 struct SdlSound::Device {
   std::mutex mutex;
   std::condition_variable changed;
   bool wanted = false;   // WakeUp asked for the device, Rest let it go
+  unsigned wakeUps = 0;  // WakeUps so far: tells a request from the one before
   bool open = false;     // the device is open and the clips can play
   bool started = false;  // start-up is over, whether the device opened or not
   bool finished = true;  // no device thread runs (none started yet, or it has ended)
@@ -59,13 +63,16 @@ void SdlSound::Device::Run(const std::filesystem::path& soundFolder) {
   const bool usable = StartUp(soundFolder);
   std::unique_lock lock(mutex);
   started = true;
+  open = usable;
+  changed.notify_all();
   if (usable) {
-    open = true;
     Follow(lock);
     ShutDown(lock);
   }
+  lock.unlock();
   // SDL serves only the voice here: it is ended whole, hints and all.
   if (sdl) sdl->SDL_Quit();
+  lock.lock();
   finished = true;
   changed.notify_all();
 }
@@ -122,13 +129,16 @@ void SdlSound::Device::Follow(std::unique_lock<std::mutex>& lock) {
     changed.wait(lock, [this] { return quit || wanted != open; });
     if (quit) return;
     if (wanted) {
+      const unsigned request = wakeUps;
       lock.unlock();
       const bool opened = OpenDevice(*sdl);
       lock.lock();
       open = opened;
       if (!opened && !told) std::cerr << "totepon: no sound: " << sdl->SDL_GetError() << '\n';
       told = told || !opened;
-      if (!opened) wanted = false;  // the next game tries again
+      // The next game tries again; a game that asked while this open ran
+      // gets a try of its own now.
+      if (!opened && wakeUps == request) wanted = false;
     } else {
       // Rest once the clip has played out, unless a game wakes the voice
       // first. (Only this thread closes the device, so the mixer can be
@@ -175,8 +185,9 @@ SdlSound::~SdlSound() {
   std::unique_lock lock(device_->mutex);
   device_->quit = true;
   device_->changed.notify_all();
-  // A sound server that never answers keeps the thread: the program ends
-  // without it.
+  // A sound server or library that never answers keeps the thread: the
+  // program ends without it. The thread holds the mutex only for moments, so
+  // this wait ends on time; what the thread still uses is shared with it.
   device_->changed.wait_for(lock, std::chrono::seconds(2), [this] { return device_->finished; });
 }
 
@@ -200,6 +211,7 @@ void SdlSound::StopClip() {
 void SdlSound::WakeUp() {
   std::lock_guard lock(device_->mutex);
   device_->wanted = true;
+  ++device_->wakeUps;
   device_->changed.notify_all();
 }
 

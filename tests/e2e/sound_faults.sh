@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# The real game with a sound library that is slow or fails on purpose (the
+# stand-in SDL, found first through LD_LIBRARY_PATH): whatever the library
+# does, the first order comes on time, the game exits within about 2 s of
+# Alt+G X with status 0, the voice comes back once the device opens, and
+# the mixer is never called out of turn.
+# Usage: sound_faults.sh BINARY STANDIN_SDL_FOLDER [CASE...]   (default: all)
+. "$(dirname "$0")/lib.sh"
+binary=$1
+standin=$2
+
+start_xvfb
+start_a11y_bus
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+# Waits up to $2 seconds (default 10) until $3 lines (default 1) of the
+# stand-in's log match $1.
+wait_log() {
+  local deadline=$((SECONDS + ${2:-10}))
+  until [ "$(grep -Ec -- "$1" "$LOG")" -ge "${3:-1}" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$CASE: the sound library's log lacks '$1': $(tr '\n' ';' <"$LOG")"
+    sleep 0.05
+  done
+}
+
+# Chooses New game and checks that the first order comes on time: the intro
+# lasts 3.7 s, and the window never waits for the sound library.
+new_game_on_time() {
+  local asked after_ms
+  xdotool windowfocus --sync "$WINDOW"
+  xdotool key alt+g
+  sleep 0.5
+  asked=$(now_ms)
+  xdotool key n
+  wait_line '♪' 15
+  after_ms=$(($(now_ms) - asked))
+  echo "first order after $after_ms ms"
+  [ "$after_ms" -ge 3650 ] || fail "$CASE: the first order came early, after $after_ms ms"
+  [ "$after_ms" -lt 6000 ] || fail "$CASE: the first order came $after_ms ms after New game"
+}
+
+# Chooses Exit and checks that the game is gone within 4 s, with status 0.
+exit_on_time() {
+  local asked after_ms
+  xdotool windowfocus --sync "$WINDOW"
+  xdotool key alt+g
+  sleep 0.5
+  asked=$(now_ms)
+  xdotool key x
+  wait_exit
+  after_ms=$(($(now_ms) - asked))
+  echo "exit after $after_ms ms"
+  [ "$EXIT_STATUS" = 0 ] || fail "$CASE: exit status $EXIT_STATUS"
+  [ "$after_ms" -lt 4000 ] || fail "$CASE: the game took $after_ms ms to exit"
+  if grep -q 'protocol:' "$LOG"; then fail "$CASE: the mixer was called out of turn: $(grep 'protocol:' "$LOG")"; fi
+}
+
+# Starts the game for the case $CASE, with the stand-in following the plans in the arguments
+# (NAME=STEPS, see tests/standin_sdl/StandIn.h) and waits for its window.
+start_case() {
+  rm -rf "$E2E_TMP/app folder"
+  stage_app "$binary" ' 0 \r\n'
+  LOG="$E2E_TMP/$CASE.log"
+  : >"$LOG"
+  env "$@" STANDIN_SDL_LOG="$LOG" LD_LIBRARY_PATH="$standin" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 \
+    "$APP_DIR/totepon" >"$E2E_TMP/app.log" 2>&1 &
+  APP_PID=$!
+  WINDOW=$(wait_window 'とてぽん')
+}
+
+# The last line of the log that matches $1, by number (0 when none).
+line_of() { grep -nE -- "$1" "$LOG" | tail -1 | cut -d: -f1 || echo 0; }
+
+# SDL_Quit hangs for 6 s at exit.
+slow-quit-at-exit() {
+  start_case STANDIN_SDL_QUIT=6000:ok
+  wait_log '^[0-9]+ close$'  # the voice has started and rests
+  exit_on_time
+}
+
+# SDL will not start, and its SDL_Quit then takes 8 s: the game is silent,
+# and neither New game nor Exit waits for it.
+failing-start-slow-quit() {
+  start_case STANDIN_SDL_INIT=fail STANDIN_SDL_QUIT=8000:ok
+  wait_log ' init fail$'
+  new_game_on_time
+  exit_on_time
+}
+
+# The first game's open takes 2.5 s and fails; New game again meanwhile: the
+# new game's request gets an open of its own, which works, and its orders
+# are heard.
+open-fails-once() {
+  start_case STANDIN_SDL_OPEN=ok,2500:fail,ok
+  wait_log '^[0-9]+ close$'
+  xdotool windowfocus --sync "$WINDOW"
+  menu_command g n
+  sleep 0.5
+  new_game_on_time
+  wait_log ' open fail$'
+  wait_log ' play [WR]d'
+  [ "$(line_of ' play [WR]d')" -gt "$(line_of ' open fail$')" ] || fail "$CASE: no order heard after the failed open"
+  exit_on_time
+}
+
+# The device takes 5 s to open during a game: the game keeps its time, and
+# the voice comes in once the device is open.
+long-open-during-game() {
+  start_case STANDIN_SDL_OPEN=ok,5000:ok
+  wait_log '^[0-9]+ close$'
+  new_game_on_time
+  wait_log ' open ok$' 15 2
+  wait_log ' play ' 15
+  [ "$(line_of ' play ')" -gt "$(line_of ' open ok$')" ] || fail "$CASE: no clip heard after the open"
+  exit_on_time
+}
+
+cases=("${@:3}")
+[ ${#cases[@]} -gt 0 ] || cases=(slow-quit-at-exit failing-start-slow-quit open-fails-once long-open-during-game)
+for CASE in "${cases[@]}"; do
+  echo "--- $CASE"
+  "$CASE"
+done
+echo "1 passed, 0 failed"
