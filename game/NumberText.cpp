@@ -1,8 +1,10 @@
 #include "NumberText.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -84,6 +86,25 @@ long long DecimalMagnitude(std::string_view number) {
   return magnitude + (negative ? -exponent : exponent);
 }
 
+// Converts number ([-]digits[.digits][e[+-]digits]) into value; tells
+// whether it lies beyond a double's range, too large or too small, and then
+// leaves value alone.
+bool OutOfRange(const std::string& number, double& value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  const char* first = number.data();
+  const auto [end, error] = std::from_chars(first, first + number.size(), value);
+  return error == std::errc::result_out_of_range;
+#else
+  // A library without from_chars for doubles (the browser build's): strtod,
+  // which reads the same text alike in the "C" locale, the only one there.
+  errno = 0;
+  const double read = std::strtod(number.c_str(), nullptr);
+  if (errno == ERANGE) return true;
+  value = read;
+  return false;
+#endif
+}
+
 double ReadDecimal(Cursor& in) {
   std::string number;  // the accepted characters, blanks left out
   if (in.Peek() == '+' || in.Peek() == '-') {
@@ -107,9 +128,7 @@ double ReadDecimal(Cursor& in) {
   }
 
   double value = 0;
-  const char* first = number.data();
-  const auto [end, error] = std::from_chars(first, first + number.size(), value);
-  if (error != std::errc::result_out_of_range) return value;
+  if (!OutOfRange(number, value)) return value;
   // Too large or too small for a double: the side is told by where the first
   // significant digit stands, so "0.000…1" is tiny and "1000…0E-1" is huge.
   if (DecimalMagnitude(number) < 0) return 0;

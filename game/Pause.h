@@ -1,8 +1,7 @@
 #pragma once
 // A fixed pause in the game's step lists: `co_await Pause{scheduler, ms}`
 // continues the coroutine ms milliseconds later, on the scheduler.
-#include <coroutine>
-
+#include "Coroutine.h"
 #include "Scheduler.h"
 
 namespace totepon {
@@ -12,8 +11,12 @@ struct Pause {
   int ms;
 
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> coroutine) const {
-    scheduler.After(ms, [coroutine] { coroutine.resume(); });
+  void await_suspend(coro::coroutine_handle<> coroutine) const {
+    // Resumed through a copy: not every library's resume() is const.
+    scheduler.After(ms, [coroutine] {
+      coro::coroutine_handle<> resumed = coroutine;
+      resumed.resume();
+    });
   }
   void await_resume() const noexcept {}
 };

@@ -11,10 +11,11 @@
 // Keep each co_await a statement of its own (`auto v = co_await f();`): g++ 12
 // miscompiles a co_await inside an if condition that breaks out of a loop,
 // and the whole coroutine silently never runs.
-#include <coroutine>
 #include <exception>
 #include <optional>
 #include <utility>
+
+#include "Coroutine.h"
 
 namespace totepon {
 
@@ -27,16 +28,16 @@ namespace detail {
 struct ResumeAwaiter {
   bool await_ready() noexcept { return false; }
   template <typename Promise>
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<Promise> self) noexcept {
+  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<Promise> self) noexcept {
     return self.promise().continuation;
   }
   void await_resume() noexcept {}
 };
 
 struct PromiseBase {
-  std::coroutine_handle<> continuation = std::noop_coroutine();
+  coro::coroutine_handle<> continuation = coro::noop_coroutine();
 
-  std::suspend_always initial_suspend() noexcept { return {}; }
+  coro::suspend_always initial_suspend() noexcept { return {}; }
   ResumeAwaiter final_suspend() noexcept { return {}; }
   // The game's steps throw nothing; an exception here is a bug.
   void unhandled_exception() noexcept { std::terminate(); }
@@ -63,7 +64,7 @@ template <typename T>
 class [[nodiscard]] Task {
  public:
   using promise_type = detail::Promise<T>;
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   explicit Task(Handle handle) : handle_(handle) {}
   Task(Task&& other) noexcept : handle_(std::exchange(other.handle_, {})) {}
@@ -87,7 +88,7 @@ class [[nodiscard]] Task {
   // A task that has already run to its end is not resumed again: awaiting
   // it gives its result at once.
   bool await_ready() const noexcept { return handle_.done(); }
-  std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiter) noexcept {
+  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiter) noexcept {
     handle_.promise().continuation = awaiter;
     return handle_;
   }
@@ -106,10 +107,10 @@ class [[nodiscard]] Task {
 namespace detail {
 template <typename T>
 Task<T> Promise<T>::get_return_object() noexcept {
-  return Task<T>{std::coroutine_handle<Promise<T>>::from_promise(*this)};
+  return Task<T>{coro::coroutine_handle<Promise<T>>::from_promise(*this)};
 }
 inline Task<void> Promise<void>::get_return_object() noexcept {
-  return Task<void>{std::coroutine_handle<Promise<void>>::from_promise(*this)};
+  return Task<void>{coro::coroutine_handle<Promise<void>>::from_promise(*this)};
 }
 }  // namespace detail
 

@@ -134,7 +134,7 @@ TEST_F(TurnTest, OrderOneComesThreeTimesInTenAndEveryOtherOnceInTen) {
   testing::EventLog log{clock};
   testing::FakeWindow window{log};
   testing::FakeKeys keys;
-  testing::FakeSound sound{log, clock};
+  testing::FakeSound sound{log};
   testing::FakeReporter reporter;
   System system({window, keys, sound, clock, seeded, reporter}, folder / "score.dat");
   std::array<int, 8> counts{};

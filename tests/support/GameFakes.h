@@ -26,13 +26,16 @@ struct Event {
 
 class EventLog {
  public:
-  explicit EventLog(const VirtualScheduler& clock) : clock_(clock) {}
-  void Add(std::string what) { events_.push_back({clock_.Now(), std::move(what)}); }
+  explicit EventLog(const VirtualScheduler& clock) : now_([&clock] { return clock.Now(); }) {}
+  // For another scheduler: now tells its time in ms.
+  explicit EventLog(std::function<std::int64_t()> now) : now_(std::move(now)) {}
+  void Add(std::string what) { events_.push_back({Now(), std::move(what)}); }
   const std::vector<Event>& events() const { return events_; }
   void Clear() { events_.clear(); }
+  std::int64_t Now() const { return now_(); }
 
  private:
-  const VirtualScheduler& clock_;
+  std::function<std::int64_t()> now_;
   std::vector<Event> events_;
 };
 
@@ -107,18 +110,17 @@ class FakeKeys : public KeyState {
 
 class FakeSound : public SoundPlayer {
  public:
-  FakeSound(EventLog& log, const VirtualScheduler& clock) : log_(log), clock_(clock) {}
+  explicit FakeSound(EventLog& log) : log_(log) {}
   void PlayClip(Clip clip) override { log_.Add("clip " + std::string(ClipStem(clip))); }
   void StopClip() override { log_.Add("clip stopped"); }
   // Kept apart from the log, whose event lists the sequence tests compare.
-  void WakeUp() override { changes.push_back({clock_.Now(), "wake up"}); }
-  void Rest() override { changes.push_back({clock_.Now(), "rest"}); }
+  void WakeUp() override { changes.push_back({log_.Now(), "wake up"}); }
+  void Rest() override { changes.push_back({log_.Now(), "rest"}); }
 
   std::vector<Event> changes;  // when the voice was woken and let rest
 
  private:
   EventLog& log_;
-  const VirtualScheduler& clock_;
 };
 
 // Keeps the problems reported, apart from the log of what was seen and heard.
@@ -164,7 +166,7 @@ struct GameHarness {
   EventLog log{clock};
   FakeWindow window{log};
   FakeKeys keys;
-  FakeSound sound{log, clock};
+  FakeSound sound{log};
   ScriptedRandom random;
   FakeReporter reporter;
   System system;

@@ -1,0 +1,262 @@
+// The browser's scheduler: woken 60, 30 or once a second, the page plays the
+// same game as the desktop, which runs a step every millisecond: the same
+// events at the same game times, the same number of passes, the same
+// verdicts, keys counted in the pass their time falls in.
+#include "FrameScheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+#include "CodeKeys.h"
+#include "GameFakes.h"
+#include "TempFolder.h"
+
+namespace totepon {
+namespace {
+
+using testing::Event;
+
+constexpr std::int64_t kNewGameAt = 1000;  // the page's clock when New game is chosen
+
+// A key going down or up at a time of the page's clock.
+struct KeyAction {
+  std::int64_t ms;
+  Key key;
+  bool down;
+};
+
+// A pause of the game, as a dialog open from `from` to `to` makes it.
+struct Hold {
+  std::int64_t from = -1;
+  std::int64_t to = -1;
+};
+
+struct Outcome {
+  std::vector<Event> events;
+  long passes = 0;  // one bar update a pass
+  int score = 0;
+  int best = 0;
+};
+
+// The player: reacts to each order as the turn plan says, a while after it
+// shows, and writes down when each key went down and up.
+class Player {
+ public:
+  // Turn 1, 「しろ」さげて♪ with both flags down: wait for the time-out.
+  // Turn 2, 「しろ」あげて♪: tap A. Turn 3, 「あか」あげて♪: press F and keep it
+  // down into turn 4, 「あか」さげないで♪, which held F clears at its first
+  // pass. Turn 5, 「あか」さげて♪: press A, which loses.
+  static constexpr std::array<int, 5> kOrders = {2, 1, 5, 8, 6};
+
+  void OnOrder(std::int64_t now, int turn) {
+    switch (turn) {
+      case 1: break;
+      case 2: Tap(now + 250, Key::A); break;
+      case 3: actions.push_back({now + 200, Key::F, true}); break;
+      case 4: actions.push_back({now + 100, Key::F, false}); break;
+      default: Tap(now + 400, Key::A); break;
+    }
+  }
+  std::vector<KeyAction> actions;
+
+ private:
+  void Tap(std::int64_t at, Key key) {
+    actions.push_back({at, key, true});
+    actions.push_back({at + 80, key, false});
+  }
+};
+
+void Apply(CodeKeys& keys, const KeyAction& action) {
+  if (action.down) {
+    keys.Down(action.key);
+  } else {
+    keys.Up(action.key);
+  }
+}
+
+constexpr std::int64_t kEnd = 40000;  // the game is over long before
+
+// The desktop: a scheduler stepping every millisecond; the player reacts to
+// what the window shows.
+Outcome PlayOnDesktop(const Hold& hold, std::vector<KeyAction>& actions) {
+  ::totepon::testing::TempFolder folder;
+  ::totepon::testing::VirtualScheduler clock;
+  ::totepon::testing::EventLog log(clock);
+  ::totepon::testing::FakeWindow window(log);
+  ::totepon::testing::FakeSound sound(log);
+  ::totepon::testing::ScriptedRandom random;
+  ::totepon::testing::FakeReporter reporter;
+  CodeKeys keys;
+  System system({window, keys, sound, clock, random, reporter}, folder / "score.dat");
+  for (int order : Player::kOrders) random.Draw(order);
+  Player player;
+  int turn = 0;
+  window.onTitleL = [&](const std::string& text) {
+    if (text.find("♪") != std::string::npos && text != "またあそんでね♪") player.OnOrder(clock.Now(), ++turn);
+  };
+  system.Main();
+  std::size_t next = 0;
+  for (std::int64_t ms = 0; ms <= kEnd; ++ms) {
+    clock.AdvanceTo(ms);
+    if (ms == kNewGameAt) system.NewGame();
+    if (ms == hold.from) clock.Hold();
+    if (ms == hold.to) clock.Release();
+    for (; next < player.actions.size() && player.actions[next].ms == ms; ++next) Apply(keys, player.actions[next]);
+  }
+  actions = player.actions;
+  return {log.events(), window.barSets, system.MaruCount, system.HiScore};
+}
+
+// The browser: woken every frameMs; between two wake-ups the page gets the
+// events of that time, each with its own time stamp, in order.
+Outcome PlayInBrowser(double frameMs, const Hold& hold, const std::vector<KeyAction>& actions) {
+  ::totepon::testing::TempFolder folder;
+  FrameScheduler clock;
+  ::totepon::testing::EventLog log([&clock] { return static_cast<std::int64_t>(std::llround(clock.Now())); });
+  ::totepon::testing::FakeWindow window(log);
+  ::totepon::testing::FakeSound sound(log);
+  ::totepon::testing::ScriptedRandom random;
+  ::totepon::testing::FakeReporter reporter;
+  CodeKeys keys;
+  System system({window, keys, sound, clock, random, reporter}, folder / "score.dat");
+  for (int order : Player::kOrders) random.Draw(order);
+
+  // Everything the page is told between two wake-ups, by time.
+  struct Input {
+    std::int64_t ms;
+    std::function<void()> what;
+  };
+  std::vector<Input> inputs = {{kNewGameAt, [&] { system.NewGame(); }}};
+  if (hold.from >= 0) {
+    inputs.push_back({hold.from, [&] { clock.Hold(); }});
+    inputs.push_back({hold.to, [&] { clock.Release(); }});
+  }
+  for (const KeyAction& action : actions) inputs.push_back({action.ms, [&keys, action] { Apply(keys, action); }});
+  std::stable_sort(inputs.begin(), inputs.end(), [](const Input& a, const Input& b) { return a.ms < b.ms; });
+
+  system.Main();
+  std::size_t next = 0;
+  for (int frame = 1; frame * frameMs <= kEnd + frameMs; ++frame) {
+    const double wake = frame * frameMs;
+    for (; next < inputs.size() && inputs[next].ms <= wake; ++next) {
+      clock.AdvanceTo(static_cast<double>(inputs[next].ms));
+      inputs[next].what();
+    }
+    clock.AdvanceTo(wake);
+  }
+  return {log.events(), window.barSets, system.MaruCount, system.HiScore};
+}
+
+struct Case {
+  const char* name;
+  double frameMs;
+  Hold hold;
+  friend void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+};
+
+class FrameSchedulerTest : public ::testing::TestWithParam<Case> {};
+
+TEST_P(FrameSchedulerTest, PlaysTheDesktopsGameWhateverTheFrameRate) {
+  std::vector<KeyAction> actions;
+  const Outcome desktop = PlayOnDesktop(GetParam().hold, actions);
+  ASSERT_EQ(desktop.score, 4) << "the plan clears four turns and loses the fifth";
+  ASSERT_EQ(desktop.best, 4);
+
+  const Outcome browser = PlayInBrowser(GetParam().frameMs, GetParam().hold, actions);
+  EXPECT_EQ(browser.events, desktop.events);
+  EXPECT_EQ(browser.passes, desktop.passes);
+  EXPECT_EQ(browser.score, desktop.score);
+  EXPECT_EQ(browser.best, desktop.best);
+}
+
+INSTANTIATE_TEST_SUITE_P(FrameRates, FrameSchedulerTest,
+                         ::testing::Values(Case{"Sixty", 1000.0 / 60, {}}, Case{"Thirty", 1000.0 / 30, {}},
+                                           Case{"One", 1000, {}},
+                                           // A dialog open for 2.5 s during the first turn
+                                           Case{"SixtyWithADialog", 1000.0 / 60, {6000, 8500}},
+                                           Case{"OneWithADialog", 1000, {6000, 8500}}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+// Steps that record the game time of each pass, 1 ms apart.
+struct Passes {
+  explicit Passes(FrameScheduler& clock) : clock(clock) {}
+  void Next() {
+    times.push_back(clock.Now());
+    if (times.size() < 100) clock.After(1, [this] { Next(); });
+  }
+  FrameScheduler& clock;
+  std::vector<double> times;
+};
+
+TEST(FrameSchedulerStepsTest, AWakeUpRunsEveryPassDueSinceTheLastAtItsOwnTime) {
+  FrameScheduler clock;
+  clock.AdvanceTo(500.25);
+  Passes passes(clock);
+  clock.After(1, [&] { passes.Next(); });
+  clock.AdvanceTo(517);  // a frame later
+  ASSERT_EQ(passes.times.size(), 16u);
+  EXPECT_DOUBLE_EQ(passes.times.front(), 501.25);
+  EXPECT_DOUBLE_EQ(passes.times.back(), 516.25);
+  EXPECT_DOUBLE_EQ(clock.Now(), 517);
+}
+
+TEST(FrameSchedulerStepsTest, AKeyThatComesLateCountsInTheNextPass) {
+  FrameScheduler clock;
+  CodeKeys keys;
+  std::vector<double> seen;
+  std::function<void()> pass = [&] {
+    if (keys.Read(Key::F)) seen.push_back(clock.Now());
+    clock.After(1, pass);
+  };
+  clock.After(1, pass);
+  clock.AdvanceTo(20);
+  clock.AdvanceTo(12);  // a key event stamped 12 ms, handed in after the frame at 20
+  keys.Down(Key::F);
+  keys.Up(Key::F);
+  clock.AdvanceTo(40);
+  EXPECT_EQ(seen, std::vector<double>{21});
+}
+
+TEST(FrameSchedulerStepsTest, WhileHeldNoStepRunsAndTheGameTimeStandsStill) {
+  FrameScheduler clock;
+  std::vector<double> ran;
+  clock.After(10, [&] { ran.push_back(clock.Now()); });
+  clock.AdvanceTo(5);
+  clock.Hold();
+  clock.AdvanceTo(1000);
+  EXPECT_TRUE(ran.empty());
+  clock.Release();
+  clock.AdvanceTo(1004);
+  EXPECT_TRUE(ran.empty()) << "5 ms of game time were left, and only 4 have passed";
+  clock.AdvanceTo(1005);
+  EXPECT_EQ(ran, std::vector<double>{1005});
+}
+
+TEST(CodeKeysTest, KeysGoByTheirPlaceWhateverTheLayoutCallsThem) {
+  EXPECT_EQ(CodeKeys::KeyAt("KeyA"), Key::A);
+  EXPECT_EQ(CodeKeys::KeyAt("KeyZ"), Key::Z);
+  EXPECT_EQ(CodeKeys::KeyAt("KeyF"), Key::F);
+  EXPECT_EQ(CodeKeys::KeyAt("KeyC"), Key::C);
+  EXPECT_EQ(CodeKeys::KeyAt("KeyQ"), std::nullopt);
+  EXPECT_EQ(CodeKeys::KeyAt("a"), std::nullopt) << "a key's name is not its place";
+}
+
+TEST(CodeKeysTest, APressIsReadOnceAndAHeldKeyUntilItIsReleasedOrThePageLosesTheFocus) {
+  CodeKeys keys;
+  keys.Down(Key::A);
+  keys.Up(Key::A);
+  EXPECT_TRUE(keys.Read(Key::A));
+  EXPECT_FALSE(keys.Read(Key::A));
+  keys.Down(Key::C);
+  EXPECT_TRUE(keys.Read(Key::C));
+  EXPECT_TRUE(keys.Read(Key::C));
+  keys.ReleaseAll();
+  EXPECT_FALSE(keys.Read(Key::C));
+}
+
+}  // namespace
+}  // namespace totepon
