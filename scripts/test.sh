@@ -2,7 +2,8 @@
 # Installs what is missing, builds the game (warnings are errors here) and
 # runs every test: all tests on the normal build, then the unit and window tests again built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the rules and their unit tests
-# cross-built for Windows with MinGW-w64 and run under Wine.
+# cross-built for Windows with MinGW-w64 and run under Wine, then the browser
+# edition, built with emscripten and played in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test
@@ -16,3 +17,5 @@ cmake --build "$sanitized" -j "$(nproc)" --target game_tests ui_tests sound_stan
 (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)" -L 'unit|window')
 
 bash scripts/windows/test.sh
+
+bash scripts/web/test.sh

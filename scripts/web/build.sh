@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the browser edition: installs what is missing (Debian's emscripten,
+# the WebP encoder, the font and its subsetter), configures the project with
+# emscripten into build-web/ (or $TOTEPON_WEB_BUILD) and writes the static
+# site to build-web/site/.
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+bash scripts/install-missing.sh emscripten webp fonts-noto-cjk python3-fonttools python3-brotli
+build=${TOTEPON_WEB_BUILD:-build-web}
+# Debian's emscripten finds its JavaScript tools (acorn) among Debian's
+# node modules.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "$@"
+cmake --build "$build" -j "$(nproc)"

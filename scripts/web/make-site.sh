@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Writes the browser edition's static site: the page, its script and style,
+# the game (totepon.js, totepon.wasm), the pictures encoded as WebP, the
+# icons, the voice clips, a gothic face subset to the characters the game
+# shows, the manifest and the service worker with the list of every file.
+# Usage: make-site.sh SOURCE_DIR GAME_DIR SITE_DIR VERSION
+set -euo pipefail
+source=$1
+built=$2
+site=$3
+version=$4
+
+rm -rf "$site"
+mkdir -p "$site/pictures" "$site/icons" "$site/Sound" "$site/fonts"
+cp "$source"/web/{index.html,style.css,app.js,manifest.webmanifest} "$site/"
+cp "$built/totepon.js" "$built/totepon.wasm" "$site/"
+
+# The pictures: each at 1x and 2x, as WebP (a photograph-like render: lossy,
+# at a quality that keeps the yarn's texture).
+for png in "$source"/assets/pictures/*.png; do
+  cwebp -quiet -q 88 -m 6 "$png" -o "$site/pictures/$(basename "${png%.png}").webp"
+done
+for size in 32 64 128 256 512; do
+  cp "$source/assets/icon/totepon-$size.png" "$site/icons/"
+done
+cp "$source"/assets/Sound/*.wav "$site/Sound/"
+
+# A gothic face for devices that have none: Noto Sans Mono CJK JP (SIL Open
+# Font License), cut down to the characters of the game's texts.
+{
+  cat "$source"/game/*.h "$source"/game/*.cpp "$source/web/index.html" "$source/web/app.js"
+  printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'
+} >"$site/fonts/characters.txt"
+/usr/bin/python3 -m fontTools.subset /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc --font-number=5 \
+  --text-file="$site/fonts/characters.txt" --flavor=woff2 --layout-features='' --no-hinting \
+  --output-file="$site/fonts/gothic-subset.woff2"
+rm "$site/fonts/characters.txt"
+cp /usr/share/doc/fonts-noto-cjk/copyright "$site/fonts/gothic-subset.LICENSE.txt"
+
+# The service worker caches every file of the site; its cache is named by
+# the version and the files' digest, so any change replaces it.
+files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
+digest=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-12)
+list=$(printf '%s\n' "./" $files | /usr/bin/python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))')
+sed -e "s|@VERSION@|$version-$digest|" -e "s|@FILES@|$list|" "$source/web/sw.js" >"$site/sw.js"
+echo "site: $site ($(du -sk "$site" | cut -f1) kB, $(echo "$files" | wc -l) files)"

@@ -1,0 +1,337 @@
+// The page around the game: it draws what the game shows, hands it the keys,
+// the menu commands and the page's clock, plays the voice, keeps the best
+// score and scales the window to the screen. Every rule lives in the game
+// (totepon.wasm); nothing here decides anything about play.
+'use strict';
+
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const game = $('Game');
+  const note = $('note');
+  const picture = $('ScreenPicture');
+  const bar = $('TimeberMin');
+  const barBox = $('TimeberMax');
+
+  // The best score: the score file's own text, in the page's storage.
+  const scoreKey = 'totepon/Data/score.dat';
+  let noteShown = false;
+  function tellOnce(text) {
+    if (noteShown) return;
+    noteShown = true;
+    note.textContent = text;
+    note.hidden = false;
+    fit();
+  }
+  const cannotKeep = 'このブラウザではハイスコアを保存できません。ゲームはそのまま遊べます。';
+  function readStored() {
+    try {
+      return window.localStorage.getItem(scoreKey);
+    } catch (error) {
+      tellOnce(cannotKeep);
+      return null;
+    }
+  }
+  function storeScore(text) {
+    try {
+      window.localStorage.setItem(scoreKey, text);
+    } catch (error) {
+      tellOnce(cannotKeep);
+    }
+  }
+
+  // The pictures: the 2x renders where the screen has the pixels for them.
+  let sharp = false;
+  let shown = 'WdRd';
+  const pictureNames = ['WdRd', 'WuRd', 'WdRu', 'WuRu', 'miss'];
+  const pictureUrl = (name) => `pictures/${name}${sharp ? '@2x' : ''}.webp`;
+  const decoded = new Map();
+  // Every picture is fetched and decoded ahead, so a change shows at once.
+  function preloadPictures() {
+    for (const name of pictureNames) {
+      const url = pictureUrl(name);
+      if (decoded.has(url)) continue;
+      const image = new Image();
+      image.src = url;
+      decoded.set(url, image.decode().catch(() => {}));
+    }
+  }
+  function showPicture(name) {
+    shown = name;
+    picture.src = pictureUrl(name);
+  }
+
+  // The voice: Web Audio, each clip decoded once; a new clip stops the last.
+  // Browsers let sound start only after the player's first key or tap.
+  const clipNames = ['S001', 'S002', 'WdoU', 'WdoD', 'WdnU', 'WdnD', 'RdoU', 'RdoD', 'RdnU', 'RdnD',
+    'End001', 'End002', 'End003'];
+  const fetched = new Map();  // clip name: a promise of its file's bytes
+  const clips = new Map();    // clip name: its decoded samples
+  let audio = null;
+  let playing = null;
+  let resting = true;
+  function fetchClips() {
+    for (const name of clipNames) {
+      fetched.set(name, fetch(`Sound/${name}.wav`).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null));
+    }
+  }
+  function startAudio() {
+    if (audio) {
+      if (!resting && audio.state === 'suspended') audio.resume();
+      return;
+    }
+    const Context = window.AudioContext || window.webkitAudioContext;
+    if (!Context) return;
+    audio = new Context();
+    for (const [name, bytes] of fetched) {
+      bytes.then((data) => data && audio.decodeAudioData(data)).then((samples) => {
+        if (samples) clips.set(name, samples);
+      }).catch(() => {});
+    }
+    if (resting) audio.suspend();
+  }
+  function stopClip() {
+    if (!playing) return;
+    playing.onended = null;
+    playing.stop();
+    playing = null;
+  }
+  // A clip that is not ready (no key or tap yet, or still decoding) is lost,
+  // as on the desktop when the sound device is not open yet.
+  function playClip(name) {
+    stopClip();
+    const samples = clips.get(name);
+    if (!audio || !samples) return;
+    if (audio.state === 'suspended') audio.resume();
+    const source = audio.createBufferSource();
+    source.buffer = samples;
+    source.connect(audio.destination);
+    source.onended = () => {
+      if (playing !== source) return;
+      playing = null;
+      if (resting) audio.suspend();
+    };
+    source.start();
+    playing = source;
+  }
+  function wakeUp() {
+    resting = false;
+    if (audio && audio.state === 'suspended') audio.resume();
+  }
+  // No stream runs on the sound system while no game wants the voice.
+  function rest() {
+    resting = true;
+    if (audio && !playing && audio.state === 'running') audio.suspend();
+  }
+
+  // What the game calls (see Page.cpp and PageWindow.cpp).
+  const page = {
+    setTitle: (text) => { document.title = text; },
+    setText: (id, text) => { $(id).textContent = text; },
+    showPicture,
+    setBar: (pixels) => {
+      bar.style.width = `${pixels}px`;
+      barBox.setAttribute('aria-valuenow', String(pixels));
+    },
+    playClip,
+    stopClip,
+    wakeUp,
+    rest,
+    storeScore,
+    report: (text) => console.warn(`totepon: ${text}`),
+  };
+
+  // The window fits the viewport whole and keeps its proportions.
+  function fit() {
+    const height = game.offsetHeight;
+    const scale = Math.min(window.innerWidth / 400, window.innerHeight / height);
+    document.documentElement.style.setProperty('--scale', String(scale));
+    game.style.top = `${Math.max(0, (window.innerHeight - height * scale) / 2)}px`;
+    const wantSharp = (window.devicePixelRatio || 1) * scale > 1.01;
+    if (wantSharp !== sharp) {
+      sharp = wantSharp;
+      showPicture(shown);
+      preloadPictures();
+    }
+  }
+
+  let api = null;
+  let framing = false;
+  // The game runs on the page's frames while it has something to do.
+  function frame() {
+    api.frame(performance.now());
+    if (api.running()) {
+      requestAnimationFrame(frame);
+    } else {
+      framing = false;
+    }
+  }
+  function runFrames() {
+    if (framing) return;
+    framing = true;
+    requestAnimationFrame(frame);
+  }
+
+  // Time stands still while a help window is open or the page is hidden.
+  const holds = new Set();
+  function hold(reason) {
+    if (holds.size === 0) api.hold(performance.now());
+    holds.add(reason);
+  }
+  function release(reason) {
+    if (!holds.delete(reason) || holds.size > 0) return;
+    api.release(performance.now());
+    runFrames();
+  }
+
+  // Menus: the titles open them (click, or Alt and the access key); an
+  // item's access key, Enter or a click chooses it.
+  const menus = [...document.querySelectorAll('.menutitle')];
+  let openTitle = null;
+  function itemsOf(title) { return $(title.getAttribute('aria-controls')); }
+  function openMenu(title) {
+    closeMenus();
+    openTitle = title;
+    title.setAttribute('aria-expanded', 'true');
+    const items = itemsOf(title);
+    items.hidden = false;
+    items.querySelector('button').focus();
+  }
+  function closeMenus() {
+    if (!openTitle) return;
+    openTitle.setAttribute('aria-expanded', 'false');
+    itemsOf(openTitle).hidden = true;
+    openTitle = null;
+  }
+  for (const title of menus) {
+    title.addEventListener('click', () => (openTitle === title ? closeMenus() : openMenu(title)));
+    title.addEventListener('mouseenter', () => { if (openTitle && openTitle !== title) openMenu(title); });
+  }
+  document.addEventListener('pointerdown', (event) => {
+    if (openTitle && !event.target.closest('.menu')) closeMenus();
+  });
+
+  function openDialog(dialog) {
+    hold('dialog');
+    dialog.showModal();
+  }
+  for (const dialog of document.querySelectorAll('dialog')) {
+    dialog.querySelector('.close').addEventListener('click', () => dialog.close());
+    dialog.addEventListener('close', () => release('dialog'));
+  }
+
+  const commands = {
+    Mnew: () => { api.newGame(performance.now()); runFrames(); },
+    Mend: () => { api.exit(performance.now()); api.frame(performance.now()); },
+    Mver: () => openDialog($('Ver')),
+    Mhand: () => openDialog($('hand')),
+  };
+  for (const [id, command] of Object.entries(commands)) {
+    $(id).addEventListener('click', () => {
+      closeMenus();
+      command();
+    });
+  }
+
+  // Keys: the answer keys by their place (KeyboardEvent.code), counted at
+  // their event's time; Alt and a menu's access key open it.
+  const answerCodes = new Set(['KeyA', 'KeyZ', 'KeyF', 'KeyC']);
+  document.addEventListener('keydown', (event) => {
+    if (!api) return;
+    startAudio();
+    if (document.querySelector('dialog[open]')) return;  // the dialog has the keys
+    if (answerCodes.has(event.code) && !event.repeat) api.key(event.code, 1, event.timeStamp);
+    if (event.altKey && (event.code === 'KeyG' || event.code === 'KeyH')) {
+      event.preventDefault();
+      openMenu(event.code === 'KeyG' ? $('Mgame') : $('Mhelp'));
+      return;
+    }
+    if (!openTitle) return;
+    const items = [...itemsOf(openTitle).querySelectorAll('button')];
+    const at = items.indexOf(document.activeElement);
+    const chosen = items.find((item) => `Key${item.dataset.key.toUpperCase()}` === event.code);
+    if (chosen) {
+      event.preventDefault();
+      chosen.click();
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      const title = openTitle;
+      closeMenus();
+      title.focus();
+    } else if (event.key === 'ArrowDown' || event.key === 'ArrowUp') {
+      event.preventDefault();
+      const step = event.key === 'ArrowDown' ? 1 : items.length - 1;
+      items[(at + step) % items.length].focus();
+    } else if (event.key === 'ArrowLeft' || event.key === 'ArrowRight') {
+      event.preventDefault();
+      openMenu(menus[(menus.indexOf(openTitle) + 1) % menus.length]);
+    }
+  });
+  document.addEventListener('keyup', (event) => {
+    if (api && answerCodes.has(event.code)) api.key(event.code, 0, event.timeStamp);
+  });
+  window.addEventListener('blur', () => api && api.blur());
+  document.addEventListener('visibilitychange', () => {
+    if (!api) return;
+    if (document.hidden) {
+      hold('hidden');
+    } else {
+      release('hidden');
+    }
+  });
+
+  // Touch: the four buttons are the four keys.
+  for (const button of document.querySelectorAll('#touch button')) {
+    const code = button.dataset.code;
+    const up = (event) => {
+      if (!button.classList.contains('down')) return;
+      button.classList.remove('down');
+      api.key(code, 0, event.timeStamp);
+    };
+    button.addEventListener('pointerdown', (event) => {
+      if (!api) return;
+      event.preventDefault();
+      startAudio();
+      button.setPointerCapture(event.pointerId);
+      button.classList.add('down');
+      api.key(code, 1, event.timeStamp);
+    });
+    button.addEventListener('pointerup', up);
+    button.addEventListener('pointercancel', up);
+    // Chosen without a pointer (a keyboard, a switch): a press and release.
+    button.addEventListener('click', (event) => {
+      if (!api || event.detail !== 0) return;
+      startAudio();
+      api.key(code, 1, event.timeStamp);
+      api.key(code, 0, event.timeStamp);
+    });
+  }
+  document.addEventListener('pointerdown', startAudio);
+
+  window.addEventListener('resize', fit);
+  fit();
+
+  createTotepon({ page }).then((module) => {
+    api = {
+      start: module.cwrap('totepon_start', null, ['string']),
+      frame: module.cwrap('totepon_frame', null, ['number']),
+      key: module.cwrap('totepon_key', null, ['string', 'number', 'number']),
+      blur: module.cwrap('totepon_blur', null, []),
+      newGame: module.cwrap('totepon_new_game', null, ['number']),
+      exit: module.cwrap('totepon_exit', null, ['number']),
+      hold: module.cwrap('totepon_hold', null, ['number']),
+      release: module.cwrap('totepon_release', null, ['number']),
+      running: module.cwrap('totepon_game_running', 'number', []),
+    };
+    api.start(readStored());
+    document.documentElement.dataset.ready = 'true';
+    // The rest comes once the window shows: the voice and the other pictures.
+    requestAnimationFrame(() => setTimeout(() => {
+      fetchClips();
+      preloadPictures();
+    }, 0));
+  });
+
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+  }
+})();
