@@ -15,9 +15,11 @@ constexpr int kTimeberMaxPixels = 393;
 constexpr int kBarInside = kTimeberMaxPixels - 2;
 
 // The page's side (app.js's `page`).
-EM_JS(void, page_set_text, (const char* id, const char* text), { Module.page.setText(UTF8ToString(id), UTF8ToString(text)); });
+EM_JS(void, page_set_text, (const char* id, const char* text),
+      { Module.page.setText(UTF8ToString(id), UTF8ToString(text)); });
 EM_JS(void, page_set_title, (const char* text), { Module.page.setTitle(UTF8ToString(text)); });
-EM_JS(void, page_show_picture, (const char* name, int length), { Module.page.showPicture(UTF8ToString(name, length)); });
+EM_JS(void, page_show_picture, (const char* name, int length),
+      { Module.page.showPicture(UTF8ToString(name, length)); });
 EM_JS(void, page_set_bar, (int pixels), { Module.page.setBar(pixels); });
 
 }  // namespace
