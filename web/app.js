@@ -324,6 +324,7 @@
     };
     api.start(readStored());
     document.documentElement.dataset.ready = 'true';
+    performance.mark('title-shown');  // for the figures: the game is ready to play
     // The rest comes once the window shows: the voice and the other pictures.
     requestAnimationFrame(() => setTimeout(() => {
       fetchClips();
