@@ -133,7 +133,12 @@ console.log(`the whole site: ${(total / 1024).toFixed(1)} kB (${Object.entries(s
   await page.keyboard.press('KeyN');
   await page.waitForFunction(() => document.getElementById('TitleL').textContent.startsWith('「'), { timeout: 10000 });
   const turn = await share();
-  await page.waitForFunction(() => document.getElementById('TitleL').textContent === 'とてぽんのはたあげゲーム', { timeout: 20000 });
+  // Exit: the game stops and the page rests.
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyG');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press('KeyX');
+  await page.waitForFunction(() => document.getElementById('TitleL').textContent === 'とてぽんのはたあげゲーム', { timeout: 5000 });
   const rest = await share();
   console.log(`a core's share, main thread: ${(turn * 100).toFixed(1)} % while a turn runs, ${(rest * 100).toFixed(2)} % at rest`);
   await context.close();

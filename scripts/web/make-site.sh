@@ -12,7 +12,16 @@ version=$4
 
 rm -rf "$site"
 mkdir -p "$site/pictures" "$site/icons" "$site/Sound" "$site/fonts"
-cp "$source"/web/{index.html,style.css,app.js,manifest.webmanifest} "$site/"
+cp "$source"/web/{app.js,manifest.webmanifest} "$site/"
+# The style goes into the page itself: the first paint waits for no second
+# request.
+/usr/bin/python3 - "$source/web/index.html" "$source/web/style.css" >"$site/index.html" <<'PY'
+import sys
+page, style = (open(path, encoding="utf-8").read() for path in sys.argv[1:3])
+link = '<link rel="stylesheet" href="style.css">'
+assert link in page, "index.html links style.css"
+sys.stdout.write(page.replace(link, "<style>\n" + style + "</style>"))
+PY
 cp "$built/totepon.js" "$built/totepon.wasm" "$site/"
 
 # The pictures: each at 1x and 2x, as WebP (a photograph-like render: lossy,
