@@ -4,6 +4,7 @@
 // the same two passes as on the desktop.
 #include <emscripten.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>

@@ -144,37 +144,36 @@ async function menu(page, title, item) {
   await key(page, `Key${item.toUpperCase()}`, item);
 }
 
-// Waits for the order line to show an order, other than `than`; gives it.
-async function nextOrder(page, than = '') {
-  const handle = await page.waitForFunction((old) => {
+// Waits for turn `turn` (from 1) to show its order, and gives the order. A
+// turn shows its order and its score, one less than its number, in the same
+// frame; the last turn's order stays up through the pause after it.
+async function orderOfTurn(page, turn) {
+  const handle = await page.waitForFunction((count) => {
     const line = document.getElementById('TitleL').textContent;
-    return line.startsWith('「') && line !== old && line;
-  }, { timeout: 15000 }, than);
+    return document.getElementById('MaruInt').textContent === String(count) && line.startsWith('「') && line;
+  }, { timeout: 15000 }, turn - 1);
   return handle.jsonValue();
 }
+
+// The first order of a game started on a fresh page.
+const nextOrder = (page) => orderOfTurn(page, 1);
 
 async function waitForScore(page, score) {
   await page.waitForFunction((s) => document.getElementById('MaruInt').textContent === String(s), { timeout: 15000 }, score);
 }
 
-// Plays `turns` turns, each answered by the key at its answer's place, with
-// the key names of a Russian layout; gives the last order shown.
+// Clears the first `turns` turns, each answered by the key at its answer's
+// place, with the key names of a Russian layout.
 async function clearTurns(page, turns) {
-  let order = '';
   for (let turn = 1; turn <= turns; turn += 1) {
-    order = await nextOrder(page, turn === 1 ? '' : order);
-    const code = answers[order];
+    const code = answers[await orderOfTurn(page, turn)];
     await key(page, code, russian[code]);
-    await waitForScore(page, turn);
-    // Two turns in a row may give the same order: wait for the next one to show.
-    await page.waitForFunction(() => !document.getElementById('TitleL').textContent.startsWith('「'), { timeout: 2000 })
-      .catch(() => {});
   }
-  return order;
 }
 
-async function loseTurn(page) {
-  const order = await nextOrder(page);
+// Loses turn `turn` with a key of the other flag.
+async function loseTurn(page, turn) {
+  const order = await orderOfTurn(page, turn);
   await key(page, losing[answers[order]]);
 }
 
@@ -207,7 +206,7 @@ describe('the browser edition', { concurrency: 1 }, () => {
     const page = await openGame();
     await menu(page, 'g', 'n');
     await clearTurns(page, 2);
-    await loseTurn(page);
+    await loseTurn(page, 3);
     await page.waitForFunction(() => document.getElementById('TitleL').textContent === '…しっぱいしちゃった……', { timeout: 5000 });
     await shot(page, 'web-game-over');
     await page.waitForFunction((name) => document.getElementById('TitleL').textContent === name, { timeout: 15000 }, gameName);
@@ -274,7 +273,7 @@ describe('the browser edition', { concurrency: 1 }, () => {
     });
     await menu(page, 'g', 'n');
     await clearTurns(page, 1);
-    await loseTurn(page);
+    await loseTurn(page, 2);
     await page.waitForFunction((name) => document.getElementById('TitleL').textContent === name, { timeout: 15000 }, gameName);
     assert.equal(await page.title(), title(1));
     assert.equal(await page.$eval('#note', (e) => e.hidden), false, 'the page says the score cannot be kept');
