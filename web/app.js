@@ -64,14 +64,23 @@
   // Browsers let sound start only after the player's first key or tap.
   const clipNames = ['S001', 'S002', 'WdoU', 'WdoD', 'WdnU', 'WdnD', 'RdoU', 'RdoD', 'RdnU', 'RdnD',
     'End001', 'End002', 'End003'];
-  const fetched = new Map();  // clip name: a promise of its file's bytes
-  const clips = new Map();    // clip name: its decoded samples
+  const clips = new Map();  // clip name: its decoded samples
   let audio = null;
   let playing = null;
   let resting = true;
-  function fetchClips() {
+  // Each clip is fetched and decoded once the window shows, ahead of any
+  // game: an offline context decodes without the player's say, and its
+  // samples play in the real context that the first key or tap starts.
+  function loadClips() {
+    const Decoder = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    if (!Decoder) return;
+    const decoder = new Decoder(1, 1, 22050);
     for (const name of clipNames) {
-      fetched.set(name, fetch(`Sound/${name}.wav`).then((r) => (r.ok ? r.arrayBuffer() : null)).catch(() => null));
+      fetch(`Sound/${name}.wav`)
+        .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(response.status))))
+        .then((bytes) => decoder.decodeAudioData(bytes))
+        .then((samples) => clips.set(name, samples))
+        .catch((error) => console.warn(`totepon: clip ${name} cannot be played: ${error}`));
     }
   }
   function startAudio() {
@@ -82,11 +91,6 @@
     const Context = window.AudioContext || window.webkitAudioContext;
     if (!Context) return;
     audio = new Context();
-    for (const [name, bytes] of fetched) {
-      bytes.then((data) => data && audio.decodeAudioData(data)).then((samples) => {
-        if (samples) clips.set(name, samples);
-      }).catch(() => {});
-    }
     if (resting) audio.suspend();
   }
   function stopClip() {
@@ -327,7 +331,7 @@
     performance.mark('title-shown');  // for the figures: the game is ready to play
     // The rest comes once the window shows: the voice and the other pictures.
     requestAnimationFrame(() => setTimeout(() => {
-      fetchClips();
+      loadClips();
       preloadPictures();
     }, 0));
   });

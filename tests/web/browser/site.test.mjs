@@ -196,8 +196,10 @@ describe('the browser edition', { concurrency: 1 }, () => {
     const after = order - asked;
     // Drawn at the first frame after its time: up to a frame late, never early.
     assert.ok(after >= 3700 - 1 && after < 3700 + 150, `the first order came ${after} ms after New game`);
-    // The intro's two clips and the order's own have started.
-    await page.waitForFunction(() => window.seen.clips.length >= 3, { timeout: 3000 });
+    // The voice has started: the intro's second line and the order's own
+    // at least (the first line may come before the clips are decoded, and
+    // is then lost, as on the desktop before the sound device is open).
+    await page.waitForFunction(() => window.seen.clips.length >= 2, { timeout: 3000 });
     assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
