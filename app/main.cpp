@@ -1,6 +1,7 @@
 // とてぽんのはたあげゲーム: creates the application, its window and the
 // parts the game logic talks to, then starts the game's Main.
 #include <QApplication>
+#include <QLocale>
 #include <iostream>
 
 #include "ClockRandom.h"
@@ -12,6 +13,7 @@
 #include "GameInfo.h"
 #include "HelpDialogs.h"
 #include "KeyLatch.h"
+#include "Language.h"
 #include "QtScheduler.h"
 #include "SdlSound.h"
 #include "StderrReporter.h"
@@ -24,6 +26,8 @@ int main(int argc, char* argv[]) {
   QApplication::setApplicationVersion(QString::fromLatin1(kVersion));
   InstallFontSubstitutes();
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
+  const Language language = ChooseLanguage(QLocale::system().uiLanguages());
+  UseLanguage(language);
   const GameFiles files = LocateGameFiles();
   SdlSound sound;
   Game window;
@@ -36,7 +40,8 @@ int main(int argc, char* argv[]) {
   QObject::connect(window.Mnew(), &QAction::triggered, [&system] { system.NewGame(); });
   QObject::connect(window.Mend(), &QAction::triggered, &window, &QWidget::close);
   QObject::connect(window.Mver(), &QAction::triggered, [&scheduler] { OpenHeld(new Ver, scheduler); });
-  QObject::connect(window.Mhand(), &QAction::triggered, [&scheduler] { OpenHeld(new Hand, scheduler); });
+  QObject::connect(window.Mhand(), &QAction::triggered,
+                   [&scheduler, language] { OpenHeld(new Hand(language), scheduler); });
   // Closing the window, by Exit or by its close button, ends a running game
   // at once; the program then ends with the event loop.
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&system] { system.StopGame(); });

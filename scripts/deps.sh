@@ -6,7 +6,8 @@
 # Uses sudo when not root.
 set -euo pipefail
 
-packages=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools libsdl2-mixer-dev fonts-ipafont-gothic)
+packages=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
+          libsdl2-mixer-dev fonts-ipafont-gothic)
 if [ "${1:-}" = "--style" ]; then
   packages+=(clang-format clang-tidy-16)
 fi

@@ -1,6 +1,8 @@
 #include "Game.h"
 
+#include <QCoreApplication>
 #include <QLayout>
+#include <QRegularExpression>
 #include <algorithm>
 
 #include "Fonts.h"
@@ -46,6 +48,28 @@ void Dress(Ui::Game& ui) {
   Letter(ui.MaruInt, 27);
 }
 
+// The texts of the game logic that belong to the window rather than to the
+// voice: the game's name over the picture, and the title with its best score
+// (a number, written %1 here). They are shown in the player's language; the
+// orders and the game-over lines stay as the voice speaks them.
+constexpr const char* kWindowTexts[] = {
+    QT_TRANSLATE_NOOP("Game", "とてぽんのはたあげゲーム"),
+    QT_TRANSLATE_NOOP("Game", "とてぽんのはたあげゲーム<ハイスコア:%1>"),
+};
+
+QString InPlayersLanguage(const std::string& text) {
+  QString pattern = QString::fromStdString(text);
+  static const QRegularExpression number(QStringLiteral("-?[0-9]+"));
+  const QRegularExpressionMatch found = number.match(pattern);
+  if (found.hasMatch()) pattern.replace(found.capturedStart(), found.capturedLength(), QStringLiteral("%1"));
+  for (const char* windowText : kWindowTexts) {
+    if (pattern != QString::fromUtf8(windowText)) continue;
+    const QString translated = QCoreApplication::translate("Game", windowText);
+    return found.hasMatch() ? translated.arg(found.captured()) : translated;
+  }
+  return QString::fromStdString(text);
+}
+
 }  // namespace
 
 Game::Game(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Game>()) {
@@ -76,9 +100,9 @@ Game::~Game() = default;
 
 void Game::Show() { show(); }
 
-void Game::SetTitle(const std::string& text) { setWindowTitle(QString::fromStdString(text)); }
+void Game::SetTitle(const std::string& text) { setWindowTitle(InPlayersLanguage(text)); }
 
-void Game::SetTitleL(const std::string& text) { ui_->TitleL->setText(QString::fromStdString(text)); }
+void Game::SetTitleL(const std::string& text) { ui_->TitleL->setText(InPlayersLanguage(text)); }
 
 void Game::SetMaruInt(const std::string& text) { ui_->MaruInt->setText(QString::fromStdString(text)); }
 

@@ -1,6 +1,8 @@
 #include "HelpDialogs.h"
 
 #include <QAccessibleWidget>
+#include <algorithm>
+#include <utility>
 
 #include "Scheduler.h"
 #include "ui_Hand.h"
@@ -25,18 +27,32 @@ HelpDialog::HelpDialog(QWidget* parent) : QWidget(parent) {
                  Qt::WindowCloseButtonHint);
 }
 
-Hand::Hand(QWidget* parent) : HelpDialog(parent), ui_(std::make_unique<Ui::Hand>()) {
+Hand::Hand(Language language, QWidget* parent) : HelpDialog(parent), ui_(std::make_unique<Ui::Hand>()) {
   ui_->setupUi(this);
-  setFixedSize(319, 140);
   ensurePolished();  // the labels' fonts come from the style sheet
   // The four lines form one control array, handL 0 to 3, top to bottom;
   // each line's box follows its text.
   QLabel* const lines[] = {ui_->handL_0, ui_->handL_1, ui_->handL_2, ui_->handL_3};
+  QRect shown;
   for (int index = 0; index < 4; ++index) {
     lines[index]->setObjectName(QStringLiteral("handL"));
     lines[index]->setProperty("Index", index);
     lines[index]->adjustSize();
+    shown |= lines[index]->geometry();
   }
+  if (language == Language::Japanese) {
+    // The four lines are all: the orders' words need no teaching.
+    delete std::exchange(ui_->handOrders, nullptr);
+    setFixedSize(319, 140);
+    return;
+  }
+  // In a translation the help also teaches the orders' words, below the
+  // keys, and the window grows to hold them, with the same margin.
+  const int margin = 8;
+  ui_->handOrders->move(margin, shown.bottom() + 1 + margin);
+  ui_->handOrders->adjustSize();
+  shown |= ui_->handOrders->geometry();
+  setFixedSize(std::max(319, shown.right() + 1 + margin), std::max(140, shown.bottom() + 1 + margin));
 }
 
 Hand::~Hand() = default;

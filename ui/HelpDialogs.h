@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "Language.h"
+
 namespace Ui {
 class Hand;
 class Ver;
@@ -21,9 +23,12 @@ class HelpDialog : public QWidget {
   explicit HelpDialog(QWidget* parent = nullptr);
 };
 
+// The key help. In a language other than Japanese it also teaches the
+// orders' words below the keys, since the orders stay Japanese, and grows to
+// hold them.
 class Hand : public HelpDialog {
  public:
-  explicit Hand(QWidget* parent = nullptr);
+  explicit Hand(Language language = Language::Japanese, QWidget* parent = nullptr);
   ~Hand() override;
 
  private:

@@ -1,6 +1,6 @@
 #include "KeyLatch.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QKeyEvent>
 
 namespace totepon {
@@ -73,6 +73,9 @@ bool KeyLatch::eventFilter(QObject* watched, QEvent* event) {
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
     const auto* key = static_cast<QKeyEvent*>(event);
     State* state = key->isAutoRepeat() ? nullptr : StateOf(*key);
+    // While a menu is open the keys choose its items (About is Alt+H, A in
+    // English): such a press is not an answer.
+    if (state && type == QEvent::KeyPress && QApplication::activePopupWidget()) return false;
     if (state && type == QEvent::KeyPress) {
       state->down = true;
       state->pressed = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The state of the answer keys, kept from the application's key events: for
 // each key whether it is down and whether it was pressed since it was last
-// read. Keys count only while one of the game's windows is active.
+// read. Keys count only while one of the game's windows is active, and a
+// key pressed in an open menu chooses from the menu, not a flag.
 //
 // An answer key is the key that gives the letter A, Z, F or C in a Latin
 // layout (so AZERTY's A, at QWERTY's Q, is A). Where the layout gives a

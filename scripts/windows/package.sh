@@ -45,7 +45,7 @@ stamp() { mkdir -p "$cache/stamps" && printf '%s' "$2" > "$cache/stamps/$1"; }
 # which ones Windows has.
 install_packages() {
   bash "$checkout/scripts/install-missing.sh" cmake ninja-build pkgconf zip dpkg-dev \
-    g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools wine64
+    g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools wine64
 }
 
 # Debian's source packages of the libraries, unpacked with Debian's patches.

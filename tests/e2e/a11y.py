@@ -86,14 +86,41 @@ def label_texts(frame):
     return [text for _, text in _labels(frame)]
 
 
+def menu_texts(frame):
+    """The menu bar's menus, each with its items, as a screen reader names
+    them: "Menu: Item, Item"."""
+    def find(node, role):
+        if node.getRoleName() == role:
+            return node
+        for child in node:
+            found = child is not None and find(child, role)
+            if found:
+                return found
+        return None
+
+    def items(node):
+        for child in node:
+            if child is None:
+                continue
+            if child.getRoleName() == "menu item":
+                yield child.name
+            yield from items(child)
+
+    bar = find(frame, "menu bar")
+    return [f"{menu.name}: {', '.join(items(menu))}" for menu in bar if menu is not None]
+
+
 if __name__ == "__main__":
     # a11y.py window            -> the main window's title, order line and score
     # a11y.py labels TITLE      -> the labels of the window with that title, one a line
     # a11y.py role TITLE        -> the role a screen reader gives that window
+    # a11y.py menus             -> the main window's menus and their items
     import sys
 
     if sys.argv[1:2] == ["labels"]:
         print("\n".join(label_texts(frame_named(sys.argv[2]))))
+    elif sys.argv[1:2] == ["menus"]:
+        print("\n".join(menu_texts(game_frame())))
     elif sys.argv[1:2] == ["role"]:
         print(frame_named(sys.argv[2]).getRoleName())
     else:

@@ -1,4 +1,5 @@
 """The lines the game shows in its order line, and what each order wants."""
+import os
 
 # caption: (answering key, a losing key, voice clip)
 ORDERS = {
@@ -14,7 +15,9 @@ ORDERS = {
 
 # The game-over messages, in the order they come, and the line at rest.
 GAME_OVER = ["………", "…しっぱいしちゃった……", "でも…", "またあそんでね♪"]
-AT_REST = "とてぽんのはたあげゲーム"
+# (The line at rest is the game's name, in the desktop's language: a test
+# of another language gives it in PLAYER_AT_REST.)
+AT_REST = os.environ.get("PLAYER_AT_REST", "とてぽんのはたあげゲーム")
 
 # Every line the order line can show once a game has started.
 LINES = set(ORDERS) | set(GAME_OVER) | {AT_REST}

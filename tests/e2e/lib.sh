@@ -8,6 +8,12 @@ E2E_TMP=$(mktemp -d /tmp/totepon-e2e.XXXXXX)
 XVFB_PID=""
 APP_PID=""
 
+# The game follows the desktop's language. These tests read its own Japanese
+# texts, so it runs with no language named, as in CI, whatever the shell
+# that started them says; a test of another language names it for the game.
+export LANG=C.UTF-8
+unset LANGUAGE LC_ALL LC_MESSAGES
+
 # Ends what the test started and removes its files, once they are all gone
 # (a server still writing into the folder would leave it half removed).
 cleanup() {

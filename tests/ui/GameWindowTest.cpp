@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "Game.h"
+#include "GothicFace.h"
 
 namespace totepon {
 namespace {
@@ -63,7 +64,7 @@ TEST(GameWindowTest, LabelsUseTheGothicFaceAtTheirPixelSizes) {
     QLabel* label = Find<QLabel>(window, name);
     const QFontInfo info(label->font());
     EXPECT_EQ(info.pixelSize(), pixels) << name;
-    EXPECT_EQ(info.family(), "IPAGothic") << name;
+    EXPECT_TRUE(IsIpaGothic(info)) << name << ": " << info.family().toStdString();
     EXPECT_EQ(label->font().weight(), QFont::Normal) << name;
   }
 }

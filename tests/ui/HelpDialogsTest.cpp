@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "GothicFace.h"
 #include "Scheduler.h"
 
 namespace totepon {
@@ -31,11 +32,16 @@ TEST(HandTest, ListsTheFourKeysInOrderInOneControlArray) {
     EXPECT_EQ(lines[i]->text(), QString::fromUtf8(texts[i]));
     EXPECT_EQ(lines[i]->pos(), QPoint(8, 8 + 32 * i));
     const QFontInfo font(lines[i]->font());
-    EXPECT_EQ(font.family(), "IPAGothic");
+    EXPECT_TRUE(IsIpaGothic(font)) << font.family().toStdString();
     EXPECT_EQ(font.pixelSize(), 27);
     EXPECT_EQ(lines[i]->font().weight(), QFont::Normal);
     EXPECT_GE(lines[i]->height(), 27) << "the box follows its text";
   }
+}
+
+TEST(HandTest, InJapaneseHoldsTheFourLinesAndNothingElse) {
+  Hand hand(Language::Japanese);
+  EXPECT_EQ(hand.findChildren<QLabel*>().size(), 4) << "a screen reader reads every label, shown or not";
 }
 
 TEST(VerTest, ShowsTheIconTheTitleWithItsVersionAndTheCredit) {
@@ -57,7 +63,7 @@ TEST(VerTest, ShowsTheIconTheTitleWithItsVersionAndTheCredit) {
   EXPECT_FALSE(credit->text().isEmpty());
   for (QLabel* label : {title, credit}) {
     const QFontInfo font(label->font());
-    EXPECT_EQ(font.family(), "IPAGothic");
+    EXPECT_TRUE(IsIpaGothic(font)) << font.family().toStdString();
     EXPECT_EQ(font.pixelSize(), 13);
     EXPECT_TRUE(label->font().bold());
     EXPECT_LE(label->geometry().right(), 311) << "the text fits the window";

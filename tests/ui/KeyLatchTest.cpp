@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
 
@@ -44,6 +46,20 @@ TEST_F(KeyLatchTest, EachKeyIsKeptApartAndOtherKeysAreIgnored) {
   EXPECT_FALSE(keys.Read(Key::F));
   EXPECT_TRUE(keys.Read(Key::Z));
   EXPECT_TRUE(keys.Read(Key::C));
+}
+
+TEST_F(KeyLatchTest, AKeyThatChoosesFromAnOpenMenuIsNoAnswer) {
+  QMenu help(&window);
+  QAction* about = help.addAction(QStringLiteral("&About"));
+  QSignalSpy chosen(about, &QAction::triggered);
+  help.popup(window.geometry().center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&help));
+  QTest::keyPress(&help, Qt::Key_A);
+  EXPECT_EQ(chosen.count(), 1);
+  EXPECT_FALSE(keys.Read(Key::A)) << "neither pressed nor down";
+  QTest::keyRelease(&window, Qt::Key_A);
+  QTest::keyClick(&window, Qt::Key_A);
+  EXPECT_TRUE(keys.Read(Key::A)) << "once the menu has closed, A answers again";
 }
 
 TEST_F(KeyLatchTest, AutoRepeatDoesNotCountAsANewPress) {

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Brings the translations in translations/ up to date with the texts of the
+# windows and the page: Qt's lupdate adds each new text (untranslated) and
+# drops those whose source has gone.
+#
+#   bash scripts/translations.sh          # update the files in the tree
+#   bash scripts/translations.sh --check  # fail unless they are up to date
+#                                         # and every text is translated
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+lupdate=$(command -v lupdate || true)
+[ -x /usr/lib/qt6/bin/lupdate ] && lupdate=/usr/lib/qt6/bin/lupdate
+[ -n "$lupdate" ] || { echo "no lupdate (Debian: qt6-l10n-tools)" >&2; exit 1; }
+
+# Where the translatable texts are: the windows' code and definitions, and
+# the page's script (its own texts; the rest it shares with the windows).
+sources=(ui/*.cpp ui/*.h ui/*.ui web/app.js)
+
+# Runs lupdate for one translation file; no line numbers, so that editing
+# the code around a text leaves the file alone.
+update() {
+  "$lupdate" -silent -locations none -no-obsolete -source-language ja -target-language "$2" \
+    "${sources[@]}" -ts "$1"
+}
+
+check=false
+[ "${1:-}" = "--check" ] && check=true
+status=0
+for ts in translations/totepon_*.ts; do
+  language=${ts##*_}
+  language=${language%.ts}
+  if ! $check; then
+    update "$ts" "$language"
+    continue
+  fi
+  fresh=$(mktemp --suffix=.ts)
+  cp "$ts" "$fresh"
+  update "$fresh" "$language"
+  untranslated=$(grep -c 'type="unfinished"' "$fresh" || true)
+  if [ "$untranslated" -gt 0 ]; then
+    echo "$ts: $untranslated text(s) with no translation:" >&2
+    grep -B2 'type="unfinished"' "$fresh" | sed -n 's|.*<source>\(.*\)</source>|  \1|p' >&2
+    status=1
+  fi
+  if ! diff -u "$ts" "$fresh" >&2; then
+    echo "$ts is not in step with the sources (above: what lupdate makes of it);" \
+      "run bash scripts/translations.sh and translate what it adds" >&2
+    status=1
+  fi
+  rm -f "$fresh"
+done
+exit $status

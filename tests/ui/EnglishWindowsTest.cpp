@@ -1,0 +1,127 @@
+// The windows under an English desktop (run with LANG=en_US.UTF-8; the test
+// program puts itself into the desktop's language as the game does).
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextDocument>
+
+#include "Game.h"
+#include "HelpDialogs.h"
+#include "Orders.h"
+
+namespace totepon {
+namespace {
+
+template <typename T = QWidget>
+T* Find(const QWidget& window, const char* name) {
+  T* widget = window.findChild<T*>(QString::fromLatin1(name));
+  EXPECT_NE(widget, nullptr) << name;
+  return widget;
+}
+
+QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// Every label shown lies wholly inside its window, wide enough for its text
+// (the boxes' heights are the windows' own).
+void ExpectEveryLabelFits(const QWidget& window) {
+  for (const QLabel* label : window.findChildren<QLabel*>()) {
+    if (!label->isVisibleTo(&window)) continue;
+    const QString name = label->objectName();
+    EXPECT_TRUE(window.rect().contains(label->geometry())) << name.toStdString();
+    EXPECT_GE(label->width(), label->sizeHint().width()) << name.toStdString();
+  }
+}
+
+TEST(EnglishGameWindowTest, ShowsTheTitleWithTheBestScoreAndTheMenusInEnglish) {
+  ASSERT_EQ(QLocale::system().language(), QLocale::English) << "run with LANG=en_US.UTF-8";
+  Game window;
+  EXPECT_EQ(window.windowTitle(), "Totepon's Flag Game <High score: 0>");
+  for (const char* best : {"12", "-5", "32767"}) {
+    window.SetTitle(std::string("とてぽんのはたあげゲーム<ハイスコア:") + best + ">");
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Totepon's Flag Game <High score: %1>").arg(best));
+  }
+
+  QMenuBar* bar = window.menuBar();
+  ASSERT_EQ(bar->actions().size(), 2);
+  EXPECT_EQ(bar->actions()[0]->text(), "&Game");
+  EXPECT_EQ(bar->actions()[1]->text(), "&Help");
+  const auto items = [&](const char* menu) {
+    QStringList names;
+    for (QAction* action : Find<QMenu>(window, menu)->actions()) names << action->objectName() + "=" + action->text();
+    return names;
+  };
+  EXPECT_EQ(items("Mgame"), QStringList({"Mnew=&New Game", "Mbar01=", "Mend=E&xit"}));
+  EXPECT_EQ(items("Mhelp"), QStringList({"Mver=&About", "Mbar02=", "Mhand=&How to Play"}));
+}
+
+TEST(EnglishGameWindowTest, NamesTheGameAndTheScoreInEnglishButKeepsTheSpokenLinesJapanese) {
+  Game window;
+  window.show();
+  QLabel* titleL = Find<QLabel>(window, "TitleL");
+  EXPECT_EQ(titleL->text(), "Totepon's Flag Game");
+  EXPECT_EQ(Find<QLabel>(window, "MaruL")->text(), "Score:");
+  ExpectEveryLabelFits(window);
+
+  // What the logic shows over the picture: the orders and the game-over
+  // lines as the voice speaks them; the game's name in English.
+  for (const Order& order : kOrders) {
+    window.SetTitleL(std::string(order.caption));
+    EXPECT_EQ(titleL->text(), Utf8(order.caption));
+  }
+  for (const char* line : {"………", "…しっぱいしちゃった……", "でも…", "またあそんでね♪"}) {
+    window.SetTitleL(line);
+    EXPECT_EQ(titleL->text(), QString::fromUtf8(line));
+  }
+  window.SetTitleL("とてぽんのはたあげゲーム");
+  EXPECT_EQ(titleL->text(), "Totepon's Flag Game");
+}
+
+TEST(EnglishHandTest, ListsTheKeysThenTeachesTheWordsOfTheOrders) {
+  Hand hand(Language::English);
+  hand.show();
+  EXPECT_EQ(hand.windowTitle(), "How to Play");
+  const QList<QLabel*> lines = hand.findChildren<QLabel*>("handL");
+  ASSERT_EQ(lines.size(), 4);
+  const char* texts[] = {"White flag up: A key", "White flag down: Z key", "Red flag up: F key",
+                         "Red flag down: C key"};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(lines[i]->text(), texts[i]);
+    EXPECT_EQ(lines[i]->pos(), QPoint(8, 8 + 32 * i));
+  }
+  auto* orders = Find<QLabel>(hand, "handOrders");
+  ASSERT_TRUE(orders->isVisible());
+  EXPECT_GT(orders->y(), lines[3]->geometry().bottom());
+  ExpectEveryLabelFits(hand);
+  EXPECT_EQ(hand.minimumSize(), hand.maximumSize()) << "not resizable";
+
+  QTextDocument guide;
+  guide.setHtml(orders->text());
+  const QString text = guide.toPlainText();
+  for (const char* word : {"しろ", "あか", "あげて", "さげて", "ないで"}) {
+    EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
+  }
+  // Each of the eight orders, followed by the key that answers it.
+  for (const Order& order : kOrders) {
+    const QRegularExpression row(QRegularExpression::escape(Utf8(order.caption)) + "\\s+[^:\\n]*:\\s*([AZFC])");
+    const QRegularExpressionMatch found = row.match(text);
+    ASSERT_TRUE(found.hasMatch()) << order.caption;
+    EXPECT_EQ(found.captured(1), QChar(static_cast<int>(order.answer))) << order.caption;
+  }
+}
+
+TEST(EnglishVerTest, ShowsTheTitleWithItsVersionAndTheCreditInEnglish) {
+  Ver ver;
+  ver.show();
+  EXPECT_EQ(ver.windowTitle(), "About");
+  EXPECT_EQ(Find<QLabel>(ver, "VerL01")->text(), "Totepon's Flag Game Ver1.00");
+  EXPECT_EQ(Find<QLabel>(ver, "VerL02")->text(), "(C) 2026 Totepon Workshop");
+  EXPECT_EQ(ver.size(), QSize(312, 49));
+  ExpectEveryLabelFits(ver);
+}
+
+}  // namespace
+}  // namespace totepon
