@@ -79,6 +79,7 @@
 &lt;tr&gt;&lt;td&gt;「しろ」さげないで♪&lt;/td&gt;&lt;td&gt;しろをあげる: A&#x3000;&lt;/td&gt;&lt;td&gt;「あか」さげないで♪&lt;/td&gt;&lt;td&gt;あかをあげる: F&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;はたが もう そのとおりなら、キーは いりません。&lt;/p&gt;</source>
+        <comment>handOrders</comment>
         <extracomment>Shown only in a translation, below the four key lines: the orders stay Japanese in every language (the voice speaks them), so this teaches their words and what each of the eight orders wants. Rich text.</extracomment>
         <translation>&lt;p&gt;The orders are spoken in Japanese:&lt;/p&gt;
 &lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
@@ -92,6 +93,49 @@
 &lt;tr&gt;&lt;td&gt;「しろ」さげないで♪&lt;/td&gt;&lt;td&gt;white up: A&#x3000;&lt;/td&gt;&lt;td&gt;「あか」さげないで♪&lt;/td&gt;&lt;td&gt;red up: F&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;A flag that is already where the order wants it needs no key.&lt;/p&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Page</name>
+    <message>
+        <source>このブラウザではハイスコアを保存できません。ゲームはそのまま遊べます。</source>
+        <translation>This browser cannot keep the high score. The game plays on as usual.</translation>
+    </message>
+    <message>
+        <source>メニュー</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>しろいはたと あかいはたを もった ひよこの とてぽん</source>
+        <translation>Totepon the chick, holding a white flag and a red flag</translation>
+    </message>
+    <message>
+        <source>のこりじかん</source>
+        <translation>Time left</translation>
+    </message>
+    <message>
+        <source>はたのボタン</source>
+        <translation>Flag buttons</translation>
+    </message>
+    <message>
+        <source>しろ あげる</source>
+        <translation>white up</translation>
+    </message>
+    <message>
+        <source>しろ さげる</source>
+        <translation>white down</translation>
+    </message>
+    <message>
+        <source>あか あげる</source>
+        <translation>red up</translation>
+    </message>
+    <message>
+        <source>あか さげる</source>
+        <translation>red down</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

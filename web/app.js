@@ -12,6 +12,39 @@
   const bar = $('TimeberMin');
   const barBox = $('TimeberMax');
 
+  // The page's language: the game's own Japanese, or a translation from the
+  // same Qt Linguist files as the desktop's windows (put into the page at
+  // build time). The first of the browser's languages that is Japanese or
+  // has a translation wins; a browser that names only others gets English.
+  // The orders and the game-over lines stay Japanese: the voice speaks them.
+  const translations = JSON.parse($('translations')?.textContent || '{}');
+  const language = (() => {
+    for (const tag of navigator.languages || [navigator.language || 'ja']) {
+      const code = tag.split('-')[0].toLowerCase();
+      if (code === 'ja' || translations[code]) return code;
+    }
+    return translations.en ? 'en' : 'ja';
+  })();
+  const translation = translations[language] || {};
+  // Marks a text of context for translation (Qt's lupdate finds these) and
+  // gives the pair to look it up by.
+  const QT_TRANSLATE_NOOP = (context, source) => [context, source];
+  const tr = ([context, source]) => translation[context]?.[source] ?? source;
+
+  // The texts the game sends that belong to the window rather than to the
+  // voice: the game's name, and the title with its best score (a number,
+  // %1 here). Anything else the game shows stays as it is.
+  const windowTexts = [
+    QT_TRANSLATE_NOOP('Game', 'とてぽんのはたあげゲーム'),
+    QT_TRANSLATE_NOOP('Game', 'とてぽんのはたあげゲーム<ハイスコア:%1>'),
+  ];
+  function inPlayersLanguage(text) {
+    const number = text.match(/-?[0-9]+/);
+    const pattern = number ? text.replace(number[0], '%1') : text;
+    const known = windowTexts.find(([, source]) => source === pattern);
+    return known ? tr(known).replace('%1', number ? number[0] : '') : text;
+  }
+
   // The best score: the score file's own text, in the page's storage.
   const scoreKey = 'totepon/Data/score.dat';
   let noteShown = false;
@@ -22,7 +55,7 @@
     note.hidden = false;
     fit();
   }
-  const cannotKeep = 'このブラウザではハイスコアを保存できません。ゲームはそのまま遊べます。';
+  const cannotKeep = tr(QT_TRANSLATE_NOOP('Page', 'このブラウザではハイスコアを保存できません。ゲームはそのまま遊べます。'));
   function readStored() {
     try {
       return window.localStorage.getItem(scoreKey);
@@ -129,8 +162,8 @@
 
   // What the game calls (see Page.cpp and PageWindow.cpp).
   const page = {
-    setTitle: (text) => { document.title = text; },
-    setText: (id, text) => { $(id).textContent = text; },
+    setTitle: (text) => { document.title = inPlayersLanguage(text); },
+    setText: (id, text) => { $(id).textContent = inPlayersLanguage(text); },
     showPicture,
     setBar: (pixels) => {
       bar.style.width = `${pixels}px`;
@@ -187,6 +220,69 @@
     runFrames();
   }
 
+  // The page's own texts, by the element that shows them: as its text, as
+  // a menu caption (an ampersand before the access key) or in an attribute.
+  const pageTexts = [
+    ['#Mgame', 'menu', QT_TRANSLATE_NOOP('Game', 'ゲーム(&G)')],
+    ['#Mnew', 'menu', QT_TRANSLATE_NOOP('Game', '新規ゲーム(&N)')],
+    ['#Mend', 'menu', QT_TRANSLATE_NOOP('Game', '終了(&X)')],
+    ['#Mhelp', 'menu', QT_TRANSLATE_NOOP('Game', 'ヘルプ(&H)')],
+    ['#Mver', 'menu', QT_TRANSLATE_NOOP('Game', 'バージョン情報(&V)')],
+    ['#Mhand', 'menu', QT_TRANSLATE_NOOP('Game', '操作説明(&M)')],
+    ['#TitleL', 'text', QT_TRANSLATE_NOOP('Game', 'とてぽんのはたあげゲーム')],
+    ['#MaruL', 'text', QT_TRANSLATE_NOOP('Game', 'かいすう:')],
+    ['#handTitle', 'text', QT_TRANSLATE_NOOP('Hand', '操作説明')],
+    ['.handL[data-index="0"]', 'text', QT_TRANSLATE_NOOP('Hand', 'しろはたをあげる:Aキー')],
+    ['.handL[data-index="1"]', 'text', QT_TRANSLATE_NOOP('Hand', 'しろはたをさげる:Zキー')],
+    ['.handL[data-index="2"]', 'text', QT_TRANSLATE_NOOP('Hand', 'あかはたをあげる:Fキー')],
+    ['.handL[data-index="3"]', 'text', QT_TRANSLATE_NOOP('Hand', 'あかはたをさげる:Cキー')],
+    ['#verTitle', 'text', QT_TRANSLATE_NOOP('Ver', 'バージョン情報')],
+    ['#VerL01', 'text', QT_TRANSLATE_NOOP('Ver', 'とてぽんのはたあげゲームVer1.00')],
+    ['#VerL02', 'text', QT_TRANSLATE_NOOP('Ver', '(C) 2026 とてぽん工房')],
+    ['#menubar', 'aria-label', QT_TRANSLATE_NOOP('Page', 'メニュー')],
+    ['#ScreenPicture', 'alt', QT_TRANSLATE_NOOP('Page', 'しろいはたと あかいはたを もった ひよこの とてぽん')],
+    ['#TimeberMax', 'aria-label', QT_TRANSLATE_NOOP('Page', 'のこりじかん')],
+    ['#touch', 'aria-label', QT_TRANSLATE_NOOP('Page', 'はたのボタン')],
+    ['#touch [data-code="KeyA"]', 'text', QT_TRANSLATE_NOOP('Page', 'しろ あげる')],
+    ['#touch [data-code="KeyZ"]', 'text', QT_TRANSLATE_NOOP('Page', 'しろ さげる')],
+    ['#touch [data-code="KeyF"]', 'text', QT_TRANSLATE_NOOP('Page', 'あか あげる')],
+    ['#touch [data-code="KeyC"]', 'text', QT_TRANSLATE_NOOP('Page', 'あか さげる')],
+    ['dialog .close', 'aria-label', QT_TRANSLATE_NOOP('Page', '閉じる')],
+  ];
+  // A menu caption: its access key underlined, and kept for the keys.
+  function showCaption(element, caption) {
+    const at = caption.indexOf('&');
+    const letter = caption.charAt(at + 1);
+    const underlined = document.createElement('u');
+    underlined.textContent = letter;
+    element.replaceChildren(caption.slice(0, at), underlined, caption.slice(at + 2));
+    element.dataset.key = letter.toLowerCase();
+    if (element.hasAttribute('aria-keyshortcuts')) element.setAttribute('aria-keyshortcuts', `Alt+${letter.toUpperCase()}`);
+  }
+  function translatePage() {
+    document.documentElement.lang = language;
+    for (const [selector, how, text] of pageTexts) {
+      for (const element of document.querySelectorAll(selector)) {
+        if (how === 'menu') {
+          showCaption(element, tr(text));
+        } else if (how === 'text') {
+          element.textContent = tr(text);
+        } else {
+          element.setAttribute(how, tr(text));
+        }
+      }
+    }
+    // The orders stay Japanese: the key help also teaches their words. Its
+    // text is the translation's own markup (a table), built into the page.
+    const orders = translation.Hand?.handOrders;
+    if (orders) {
+      $('handOrders').innerHTML = orders;
+      $('handOrders').hidden = false;
+      $('hand').classList.add('teaches');
+    }
+  }
+  if (language !== 'ja') translatePage();
+
   // Menus: the titles open them (click, or Alt and the access key); an
   // item's access key, Enter or a click chooses it.
   const menus = [...document.querySelectorAll('.menutitle')];
@@ -237,22 +333,28 @@
   }
 
   // Keys: the answer keys by their place (KeyboardEvent.code), counted at
-  // their event's time; Alt and a menu's access key open it.
+  // their event's time; Alt and a menu's access key open it. While a menu
+  // is open the keys choose from it (About is Alt+H, A in English): they
+  // are no answers.
   const answerCodes = new Set(['KeyA', 'KeyZ', 'KeyF', 'KeyC']);
+  const accessCode = (element) => `Key${element.dataset.key.toUpperCase()}`;
   document.addEventListener('keydown', (event) => {
     if (!api) return;
     startAudio();
     if (document.querySelector('dialog[open]')) return;  // the dialog has the keys
-    if (answerCodes.has(event.code) && !event.repeat) api.key(event.code, 1, event.timeStamp);
-    if (event.altKey && (event.code === 'KeyG' || event.code === 'KeyH')) {
+    const title = event.altKey && menus.find((menuTitle) => accessCode(menuTitle) === event.code);
+    if (title) {
       event.preventDefault();
-      openMenu(event.code === 'KeyG' ? $('Mgame') : $('Mhelp'));
+      openMenu(title);
       return;
     }
-    if (!openTitle) return;
+    if (!openTitle) {
+      if (answerCodes.has(event.code) && !event.repeat) api.key(event.code, 1, event.timeStamp);
+      return;
+    }
     const items = [...itemsOf(openTitle).querySelectorAll('button')];
     const at = items.indexOf(document.activeElement);
-    const chosen = items.find((item) => `Key${item.dataset.key.toUpperCase()}` === event.code);
+    const chosen = items.find((item) => accessCode(item) === event.code);
     if (chosen) {
       event.preventDefault();
       chosen.click();

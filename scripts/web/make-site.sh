@@ -13,15 +13,21 @@ version=$4
 rm -rf "$site"
 mkdir -p "$site/pictures" "$site/icons" "$site/Sound" "$site/fonts"
 cp "$source"/web/{app.js,manifest.webmanifest} "$site/"
-# The style goes into the page itself: the first paint waits for no second
-# request.
-/usr/bin/python3 - "$source/web/index.html" "$source/web/style.css" >"$site/index.html" <<'PY'
+# The style goes into the page itself, and so does the table of the
+# translations, made from the same Qt Linguist files as the desktop's: the
+# first paint waits for no second request.
+/usr/bin/python3 "$source/scripts/web/translations.py" "$source"/translations/totepon_*.ts >"$site/translations.json"
+/usr/bin/python3 - "$source/web/index.html" "$source/web/style.css" "$site/translations.json" >"$site/index.html" <<'PY'
 import sys
-page, style = (open(path, encoding="utf-8").read() for path in sys.argv[1:3])
+page, style, table = (open(path, encoding="utf-8").read() for path in sys.argv[1:4])
 link = '<link rel="stylesheet" href="style.css">'
-assert link in page, "index.html links style.css"
-sys.stdout.write(page.replace(link, "<style>\n" + style + "</style>"))
+scripts = '<script src="totepon.js" defer></script>'
+assert link in page and scripts in page, "index.html links style.css and totepon.js"
+page = page.replace(link, "<style>\n" + style + "</style>")
+page = page.replace(scripts, '<script id="translations" type="application/json">' + table + "</script>\n" + scripts)
+sys.stdout.write(page)
 PY
+rm "$site/translations.json"
 cp "$built/totepon.js" "$built/totepon.wasm" "$site/"
 
 # The pictures: each at 1x and 2x, as WebP (a photograph-like render: lossy,
@@ -37,7 +43,8 @@ cp "$source"/assets/Sound/*.wav "$site/Sound/"
 # A gothic face for devices that have none: Noto Sans Mono CJK JP (SIL Open
 # Font License), cut down to the characters of the game's texts.
 {
-  cat "$source"/game/*.h "$source"/game/*.cpp "$source/web/index.html" "$source/web/app.js"
+  cat "$source"/game/*.h "$source"/game/*.cpp "$source/web/index.html" "$source/web/app.js" \
+    "$source"/translations/*.ts
   printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'
 } >"$site/fonts/characters.txt"
 /usr/bin/python3 -m fontTools.subset /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc --font-number=5 \

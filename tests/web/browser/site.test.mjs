@@ -99,16 +99,23 @@ function watch() {
 }
 
 // A fresh page (its own storage) with the watcher; stored: the best-score
-// text to find in the storage, if any.
+// text to find in the storage, if any; languages: the browser's languages,
+// most preferred first (the page follows them; Japanese unless given).
 // incognito: false opens it in the browser's own profile, as an app is
 // installed from.
-async function openGame({ viewport = { width: 400, height: 400 }, stored, before: setUp, incognito = true } = {}) {
+async function openGame({
+  viewport = { width: 400, height: 400 }, stored, before: setUp, incognito = true, languages = ['ja-JP', 'ja'],
+} = {}) {
   const context = incognito ? await browser.createBrowserContext() : browser.defaultBrowserContext();
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(watch);
+  await page.evaluateOnNewDocument((list) => {
+    Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
+    Object.defineProperty(Navigator.prototype, 'language', { get: () => list[0] });
+  }, languages);
   if (setUp) await page.evaluateOnNewDocument(setUp);
   if (stored !== undefined) {
     await page.goto(`${origin}/manifest.webmanifest`);
@@ -279,6 +286,69 @@ describe('the browser edition', { concurrency: 1 }, () => {
     await page.waitForFunction((name) => document.getElementById('TitleL').textContent === name, { timeout: 15000 }, gameName);
     assert.equal(await page.title(), title(1));
     assert.equal(await page.$eval('#note', (e) => e.hidden), false, 'the page says the score cannot be kept');
+    await page.browserContext().close();
+  });
+
+  it('follows the browser\'s languages: English menus, titles and help, with the orders and game-over lines in Japanese', async () => {
+    const languageOf = async (languages) => {
+      const page = await openGame({ languages });
+      const shown = await page.evaluate(() => [document.documentElement.lang, document.title]);
+      await page.browserContext().close();
+      return shown;
+    };
+    const english = ['en', "Totepon's Flag Game <High score: 0>"];
+    const japanese = ['ja', title(0)];
+    assert.deepEqual(await languageOf(['en-US', 'en']), english);
+    assert.deepEqual(await languageOf(['de-DE', 'de']), english, 'a language the game does not have');
+    assert.deepEqual(await languageOf(['de-DE', 'ja', 'en']), japanese);
+    assert.deepEqual(await languageOf(['en-GB', 'ja']), english);
+
+    const page = await openGame({ languages: ['en-US', 'en'], stored: ' 0 \r\n' });
+    assert.equal(await text(page, 'TitleL'), "Totepon's Flag Game");
+    assert.equal(await text(page, 'MaruL'), 'Score:');
+    assert.deepEqual(await page.$$eval('#menubar button', (items) => items.map((item) => item.textContent)),
+      ['Game', 'New Game', 'Exit', 'Help', 'About', 'How to Play']);
+    assert.deepEqual(await page.$$eval('#menubar u', (keys) => keys.map((k) => k.textContent).join('')), 'GNxHAH');
+    await shot(page, 'web-english-title');
+
+    await menu(page, 'h', 'h');
+    await page.waitForSelector('dialog#hand[open]');
+    assert.equal(await text(page, 'handTitle'), 'How to Play');
+    assert.deepEqual(await page.$$eval('#hand .handL', (lines) => lines.map((l) => l.textContent)),
+      ['White flag up: A key', 'White flag down: Z key', 'Red flag up: F key', 'Red flag down: C key']);
+    // Each order, followed by the key that answers it.
+    const guide = await page.$eval('#handOrders', (e) => e.innerText);
+    for (const [order, code] of Object.entries(answers)) {
+      const row = new RegExp(`${order}\\s+[^:\\n]*:\\s*${code.slice(3)}`);
+      assert.match(guide, row, `How to Play teaches ${order}`);
+    }
+    await shot(page, 'web-english-how-to-play');
+    await page.keyboard.press('Escape');
+
+    // About is Alt+H, A: during a turn that A answers nothing.
+    await menu(page, 'g', 'n');
+    await clearTurns(page, 1);
+    let turn = 2;
+    let order = await orderOfTurn(page, turn);
+    while (answers[order] === 'KeyA') {
+      await key(page, 'KeyA');
+      turn += 1;
+      order = await orderOfTurn(page, turn);
+    }
+    await menu(page, 'h', 'a');
+    await page.waitForSelector('dialog#Ver[open]');
+    assert.equal(await text(page, 'VerL01'), "Totepon's Flag Game Ver1.00");
+    await shot(page, 'web-english-about');
+    await page.keyboard.press('Escape');
+    assert.equal(await text(page, 'TitleL'), order, 'the A that chose About was taken for an answer');
+
+    // The turn is lost; the game-over lines are the voice's own Japanese,
+    // and the best score shows in the English title.
+    await key(page, losing[answers[order]]);
+    await page.waitForFunction(() => document.getElementById('TitleL').textContent === '…しっぱいしちゃった……', { timeout: 5000 });
+    await page.waitForFunction(() => document.getElementById('TitleL').textContent === "Totepon's Flag Game", { timeout: 15000 });
+    assert.equal(await page.title(), `Totepon's Flag Game <High score: ${turn - 1}>`);
+    assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
 
