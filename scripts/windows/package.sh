@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Builds the game for 64-bit Windows on this Debian machine and packs it as a
-# portable zip: totepon.exe with its DLLs and platforms/, Sound/ and Data/.
+# Builds the game for 64-bit Windows on this Debian machine and packs it
+# twice: as a portable zip (totepon.exe with its DLLs and platforms/, Sound/
+# and Data/) and as an installer, made with NSIS, that installs the same
+# program for one player (scripts/windows/installer.nsi).
 #
 #   bash scripts/windows/package.sh
 #
@@ -8,7 +10,8 @@
 # the game's MinGW-w64 toolchain, once, into a cache outside the checkout
 # (TOTEPON_WINDOWS_CACHE, by default ~/.cache/totepon-windows). Each of those
 # steps leaves a stamp there, so a later run reuses them and builds only the
-# game. The zip goes to build-windows/ (or TOTEPON_WINDOWS_OUT).
+# game. The zip and the installer go to build-windows/ (or
+# TOTEPON_WINDOWS_OUT).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 checkout=$PWD
@@ -45,7 +48,8 @@ stamp() { mkdir -p "$cache/stamps" && printf '%s' "$2" > "$cache/stamps/$1"; }
 # which ones Windows has.
 install_packages() {
   bash "$checkout/scripts/install-missing.sh" cmake ninja-build pkgconf zip dpkg-dev \
-    g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools wine64
+    g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools wine64 \
+    nsis icoutils
 }
 
 # Debian's source packages of the libraries, unpacked with Debian's patches.
@@ -217,6 +221,34 @@ lay_out() {
   (cd "$out" && zip -qr9 "$zip" "$name")
 }
 
+# The installer: the same program laid out as installed (the clips under
+# share\totepon\, so the game keeps its best score in the player's
+# %APPDATA%\totepon; no Data folder), with the icon of every size for its
+# shortcut and Apps & features, packed by NSIS.
+setup=""  # the installer made, once made
+make_installer() {
+  local folder=${zip%.zip} work=$out/installer
+  local root=$work/root files=$work/files.nsh
+  setup=${folder}-setup.exe
+  rm -rf "$work" "$setup"
+  mkdir -p "$root/share/totepon"
+  cp -r "$folder"/. "$root/"
+  rm -r "$root/Data"
+  mv "$root/Sound" "$root/share/totepon/Sound"
+  cp "$checkout/assets/icon/totepon-windows.ico" "$root/totepon.ico"
+  # What the uninstaller removes: every file installed, then every folder,
+  # deepest first (each only once empty).
+  {
+    (cd "$root" && find . -type f | sort) | sed 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\&"|'
+    (cd "$root" && find . -mindepth 1 -type d | sort -r) | sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|'
+  } >"$files"
+  local version
+  version=$(sed -n 's/^project(totepon VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+  makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DROOT="$root" -DFILES="$files" \
+    -DSIZE_KB="$(du -sk "$root" | cut -f1)" -DICON="$checkout/assets/icon/totepon-windows.ico" \
+    -DOUTFILE="$setup" "$checkout/scripts/windows/installer.nsi"
+}
+
 stage packages install_packages
 stage sources fetch_sources
 stage SDL2 build_sdl2
@@ -224,9 +256,11 @@ stage SDL2_mixer build_sdl2_mixer
 stage Qt build_qt
 stage game build_game
 stage zip lay_out
+stage installer make_installer
 
 echo
 echo "Built $zip ($(du -h "$zip" | cut -f1)), from the folder ${zip%.zip}:"
 ls "${zip%.zip}"
+echo "Built $setup ($(du -h "$setup" | cut -f1))"
 echo "Time taken:"
 printf '  %s\n' "${timings[@]}"

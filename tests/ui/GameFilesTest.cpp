@@ -45,5 +45,25 @@ INSTANTIATE_TEST_SUITE_P(Layouts, GameFilesTest,
                                            LayoutCase{"strayFileNamedSound", false, true, true, false}),
                          [](const ::testing::TestParamInfo<LayoutCase>& info) { return info.param.name; });
 
+// The Windows installer's layout: the clips under share\totepon\ inside the
+// program's folder, the best score in the player's roaming data
+// (%APPDATA%\totepon), here under a Japanese user name.
+TEST(GameFilesWindowsTest, AnInstalledCopyKeepsItsBestScoreInThePlayersDataAndTheZipBesideItself) {
+  testing::TempFolder root;
+  const std::filesystem::path user = root / std::filesystem::path(u8"Users/とてぽん/AppData");
+  const auto program = user / "Local/Programs/Totepon";
+  std::filesystem::create_directories(program / "share/totepon/Sound");
+  const GameFiles installed = LocateGameFiles(program, "share/totepon", user / "Roaming/totepon");
+  EXPECT_FALSE(installed.portable);
+  EXPECT_EQ(installed.soundFolder, program / "share/totepon/Sound");
+  EXPECT_EQ(installed.scoreFile, user / "Roaming/totepon/Data/score.dat");
+
+  const auto unzipped = root / std::filesystem::path(u8"Users/とてぽん/Desktop/totepon-1.0.0-windows-x86_64");
+  std::filesystem::create_directories(unzipped / "Sound");
+  const GameFiles portable = LocateGameFiles(unzipped, "share/totepon", user / "Roaming/totepon");
+  EXPECT_TRUE(portable.portable);
+  EXPECT_EQ(portable.scoreFile, unzipped / "Data/score.dat");
+}
+
 }  // namespace
 }  // namespace totepon

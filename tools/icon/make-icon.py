@@ -19,6 +19,11 @@ Writes:
     totepon-256.png    |
     totepon-512.png   /
     totepon.svg       the smooth face as a scalable image
+    totepon-windows.ico  every size the Windows shell asks for (16, 20, 24,
+                      32, 40, 48, 64 as 32-bit images with a mask, 256 as
+                      PNG), for the installer, its shortcuts and Apps &
+                      features; 32 is the pixel art, the others the faces
+                      of the PNGs
 
 Only the Python standard library is used, and the output is byte-for-byte the
 same on every run, so the files can be regenerated and committed safely.
@@ -226,6 +231,7 @@ def face_shapes():
 # is the eye pixel (column, row within the eye) that gets the highlight.
 SMALL_FACES = {
     16: dict(eye=(3, 7, 5, 10), beak=(5, 9, 11, 11), shine=None),
+    20: dict(eye=(4, 8, 6, 12), beak=(6, 11, 14, 13), shine=None),
     22: dict(eye=(4, 9, 7, 13), beak=(7, 12, 15, 15), shine=(1, 1)),
     24: dict(eye=(4, 10, 7, 14), beak=(7, 13, 17, 17), shine=(1, 1)),
 }
@@ -372,6 +378,57 @@ def ico_bytes():
     return icondir + entry + image
 
 
+# The sizes the Windows shell asks for, from the small list view to the
+# extra-large icons; 256 is kept as PNG, as Windows expects.
+WINDOWS_SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
+
+
+def dib_bytes(rows):
+    """A 32-bit icon image: BGRA bottom-up, then a 1-bit mask (1 = transparent)."""
+    size = len(rows)
+    colour = bytearray()
+    mask = bytearray()
+    stride = ((size + 31) // 32) * 4
+    for row in reversed(rows):
+        for r, g, b, a in row:
+            colour.extend((b, g, r, a))
+        bits = bytearray(stride)
+        for x, (_, _, _, a) in enumerate(row):
+            if a == 0:
+                bits[x // 8] |= 0x80 >> (x % 8)
+        mask.extend(bits)
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
+    return header + bytes(colour) + bytes(mask)
+
+
+def multi_ico_bytes(images):
+    """An icon file of several images: {size: rows}; 256 stored as PNG."""
+    entries, blobs = [], []
+    offset = 6 + 16 * len(images)
+    for size in sorted(images):
+        blob = png_bytes(images[size]) if size >= 256 else dib_bytes(images[size])
+        entries.append(struct.pack("<BBBBHHII", size % 256, size % 256, 0, 0, 1, 32, len(blob), offset))
+        blobs.append(blob)
+        offset += len(blob)
+    return struct.pack("<HHH", 0, 1, len(images)) + b"".join(entries) + b"".join(blobs)
+
+
+def check_multi_ico(data, images):
+    reserved, kind, count = struct.unpack_from("<HHH", data, 0)
+    assert (reserved, kind, count) == (0, 1, len(images))
+    for i, size in enumerate(sorted(images)):
+        w, h, _, _, planes, bpp, length, offset = struct.unpack_from("<BBBBHHII", data, 6 + 16 * i)
+        assert (w or 256, h or 256, planes, bpp) == (size, size, 1, 32)
+        blob = data[offset:offset + length]
+        if size >= 256:
+            assert read_png(blob) == images[size]
+        else:
+            assert struct.unpack_from("<Iii", blob, 0) == (40, size, size * 2)
+            b, g, r, a = blob[40:44]  # the bottom-left pixel
+            assert (r, g, b, a) == images[size][size - 1][0]
+    assert offset + length == len(data)
+
+
 def svg_text(shapes):
     body = "\n".join("  " + s.svg() for s in shapes)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -479,6 +536,14 @@ def main(argv):
     assert read_png(png32) == art
 
     shapes = face_shapes()
+    windows = {32: art}
+    for size in WINDOWS_SIZES:
+        if size not in (32,):
+            windows[size] = render_smooth(size, small_face_shapes(size) if size in SMALL_FACES else shapes)
+    windows_ico = multi_ico_bytes(windows)
+    write("totepon-windows.ico", windows_ico)
+    check_multi_ico(windows_ico, windows)
+
     for size in (16, 22, 24, 48, 64, 96, 128, 256, 512):
         small = size in SMALL_FACES
         rows = render_smooth(size, small_face_shapes(size) if small else shapes)
