@@ -81,9 +81,16 @@ after(async () => {
 
 // Watches the page as a player's eyes and ears would: every change of the
 // order line with its time, every key with its event's time, every clip
-// started. Installed before the page's own scripts.
+// started, and the start of every frame callback (its frame's timestamp and
+// the time it ran), which tells when a change could first be drawn.
+// Installed before the page's own scripts.
 function watch() {
-  window.seen = { lines: [], keys: [], clips: [] };
+  window.seen = { lines: [], keys: [], clips: [], frames: [] };
+  const requestFrame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => requestFrame((stamp) => {
+    window.seen.frames.push({ stamp, t: performance.now() });
+    callback(stamp);
+  });
   document.addEventListener('keydown', (event) => window.seen.keys.push({ code: event.code, key: event.key, t: event.timeStamp }), true);
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function startAndTell(...args) {
@@ -95,6 +102,31 @@ function watch() {
     if (!line) return;
     new MutationObserver(() => window.seen.lines.push({ text: line.textContent, t: performance.now() }))
       .observe(line, { childList: true, characterData: true, subtree: true });
+  });
+}
+
+// The game runs on a clock of its own and draws at each frame everything
+// due since the last, so a change due at time d shows in the first frame
+// that runs at or after d. Under load frames come late, and late by as much
+// as the load makes them. For a change seen at time t: the time the frame
+// that drew it began, and the time the frame before it began; the change
+// fell due between the two.
+function drawnBetween(frames, t) {
+  const drawing = frames.filter((f) => f.t <= t).at(-1);
+  const before = frames.filter((f) => f.stamp < drawing.stamp).at(-1);
+  return { after: before ? before.t : -Infinity, by: drawing.t };
+}
+
+// Asserts that the seen changes fell due the given gaps apart: each gap
+// must fit between the earliest and the latest moments they could have
+// fallen due, given the frames that drew them (2 ms for the clocks' reads).
+function assertGaps(frames, seenTimes, gaps, what) {
+  const due = seenTimes.map((t) => drawnBetween(frames, t));
+  gaps.forEach((gap, i) => {
+    const shortest = due[i + 1].after - due[i].by - 2;
+    const longest = due[i + 1].by - due[i].after + 2;
+    assert.ok(gap >= shortest && gap <= longest,
+      `${what} ${i + 1} should come ${gap} ms after the last; as drawn it came between ${Math.round(shortest)} and ${Math.round(longest)} ms after`);
   });
 }
 
@@ -221,8 +253,7 @@ describe('the browser edition', { concurrency: 1 }, () => {
     await page.waitForFunction((name) => document.getElementById('TitleL').textContent === name, { timeout: 15000 }, gameName);
     const lines = (await page.evaluate(() => window.seen.lines)).slice(-5);
     assert.deepEqual(lines.map((l) => l.text), ['………', '…しっぱいしちゃった……', 'でも…', 'またあそんでね♪', gameName]);
-    const gaps = lines.slice(1).map((l, i) => Math.round(l.t - lines[i].t));
-    [1000, 3000, 1000, 3000].forEach((gap, i) => assert.ok(Math.abs(gaps[i] - gap) < 150, `the lines came ${gaps} ms apart`));
+    assertGaps(await page.evaluate(() => window.seen.frames), lines.map((l) => l.t), [1000, 3000, 1000, 3000], 'game-over line');
     assert.equal(await page.title(), title(2));
     // The score is kept as the score file's text, and a reload reads it.
     assert.equal(await page.evaluate(() => localStorage.getItem('totepon/Data/score.dat')), ' 2 \r\n');
@@ -267,6 +298,8 @@ describe('the browser edition', { concurrency: 1 }, () => {
     await shot(page, 'web-phone-390x844');
     await page.tap(`#touch button[data-code="${answers[order]}"]`);
     await waitForScore(page, 1);
+    // The turn has just changed the picture: it shows once loaded.
+    await page.waitForFunction(() => document.getElementById('ScreenPicture').complete, { timeout: 5000 });
     assert.match(await page.$eval('#ScreenPicture', (e) => e.currentSrc), /@2x\.webp$/, 'a 2x screen gets the 2x picture');
     await page.browserContext().close();
   });
