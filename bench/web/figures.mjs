@@ -55,12 +55,20 @@ function watch() {
   }).observe({ type: 'mark', buffered: true });
 }
 
+// The page follows the browser's languages; the figures are the Japanese
+// page's, as a Japanese browser shows it.
+function japaneseBrowser() {
+  Object.defineProperty(Navigator.prototype, 'languages', { get: () => ['ja-JP', 'ja'] });
+  Object.defineProperty(Navigator.prototype, 'language', { get: () => 'ja-JP' });
+}
+
 // One first visit (an empty cache, no service worker yet).
 async function visit(path) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 400, height: 400 });
   await page.evaluateOnNewDocument(watch);
+  await page.evaluateOnNewDocument(japaneseBrowser);
   await page.goto(`${origin}/${path}`, { waitUntil: 'load' });
   await page.waitForFunction((game) => window.figures.paint && (!game || window.figures.ready), {}, path === '');
   const figures = await page.evaluate(() => {
@@ -116,6 +124,7 @@ console.log(`the whole site: ${(total / 1024).toFixed(1)} kB (${Object.entries(s
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 400, height: 400 });
+  await page.evaluateOnNewDocument(japaneseBrowser);
   await page.goto(`${origin}/`);
   await page.waitForSelector('html[data-ready]');
   const cdp = await page.createCDPSession();
