@@ -9,19 +9,13 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 
+#include "FindChild.h"
 #include "Game.h"
 #include "HelpDialogs.h"
 #include "Orders.h"
 
 namespace totepon {
 namespace {
-
-template <typename T = QWidget>
-T* Find(const QWidget& window, const char* name) {
-  T* widget = window.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
 
 QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 

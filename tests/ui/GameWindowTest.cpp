@@ -5,18 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "FindChild.h"
 #include "Game.h"
 #include "GothicFace.h"
 
 namespace totepon {
 namespace {
-
-template <typename T = QWidget>
-T* Find(const QWidget& window, const char* name) {
-  T* widget = window.findChild<T*>(QString::fromLatin1(name));
-  EXPECT_NE(widget, nullptr) << name;
-  return widget;
-}
 
 struct ControlCase {
   const char* name;
