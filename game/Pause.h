@@ -3,6 +3,7 @@
 // continues the coroutine ms milliseconds later, on the scheduler.
 #include "Coroutine.h"
 #include "Scheduler.h"
+#include "Task.h"
 
 namespace totepon {
 
@@ -12,11 +13,7 @@ struct Pause {
 
   bool await_ready() const noexcept { return false; }
   void await_suspend(coro::coroutine_handle<> coroutine) const {
-    // Resumed through a copy: not every library's resume() is const.
-    scheduler.After(ms, [coroutine] {
-      coro::coroutine_handle<> resumed = coroutine;
-      resumed.resume();
-    });
+    scheduler.After(ms, [coroutine] { detail::Trampoline::Run(coroutine); });
   }
   void await_resume() const noexcept {}
 };

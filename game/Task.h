@@ -3,10 +3,15 @@
 // `co_await Wait(ms)`, a sub-sequence is `co_await GameOver()`.
 //
 // A Task starts suspended. Awaiting it runs it; when it ends, its awaiter
-// continues (symmetric transfer, so a chain of sub-tasks does not deepen the
-// stack). The outermost Task is started with Start(). Destroying a Task
+// continues. The outermost Task is started with Start(). Destroying a Task
 // destroys its frame and with it every sub-task it is awaiting, which is how
 // a running game is abandoned.
+//
+// Coroutines never resume one another directly: each hands the next one to
+// a small loop (Trampoline) and returns to it, so a game of any length runs
+// one coroutine deep. Symmetric transfer would do the same through tail
+// calls, but WebAssembly engines before 2023 (Safari before 18.2) have none,
+// and the browser build must run there.
 //
 // Keep each co_await a statement of its own (`auto v = co_await f();`): g++ 12
 // miscompiles a co_await inside an if condition that breaks out of a loop,
@@ -24,18 +29,43 @@ class [[nodiscard]] Task;
 
 namespace detail {
 
+// Runs coroutines one after another from a loop. A coroutine that is about
+// to suspend names the one to run next (HandOn); once it has returned to the
+// loop, the loop resumes that one. Every resumption from outside the
+// coroutines (a task's start, a pause's end) goes through Run.
+class Trampoline {
+ public:
+  static void Run(coro::coroutine_handle<> first) {
+    coro::coroutine_handle<> next = first;
+    coro::coroutine_handle<>* const outer = std::exchange(next_, &next);
+    while (next) std::exchange(next, nullptr).resume();
+    next_ = outer;
+  }
+  // From an await_suspend: `handle` runs as soon as the caller has suspended.
+  static void HandOn(coro::coroutine_handle<> handle) noexcept {
+    if (next_) {
+      *next_ = handle;
+    } else {
+      Run(handle);  // resumed from outside Run: a loop of its own
+    }
+  }
+
+ private:
+  static inline thread_local coro::coroutine_handle<>* next_ = nullptr;
+};
+
 // At its end a task continues whoever awaited it.
 struct ResumeAwaiter {
   bool await_ready() noexcept { return false; }
   template <typename Promise>
-  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<Promise> self) noexcept {
-    return self.promise().continuation;
+  void await_suspend(coro::coroutine_handle<Promise> self) noexcept {
+    Trampoline::HandOn(self.promise().continuation);
   }
   void await_resume() noexcept {}
 };
 
 struct PromiseBase {
-  coro::coroutine_handle<> continuation = coro::noop_coroutine();
+  coro::coroutine_handle<> continuation;  // none for the outermost task
 
   coro::suspend_always initial_suspend() noexcept { return {}; }
   ResumeAwaiter final_suspend() noexcept { return {}; }
@@ -82,15 +112,15 @@ class [[nodiscard]] Task {
   }
 
   // Runs an outermost task up to its first pause.
-  void Start() { handle_.resume(); }
+  void Start() { detail::Trampoline::Run(handle_); }
   bool Done() const { return !handle_ || handle_.done(); }
 
   // A task that has already run to its end is not resumed again: awaiting
   // it gives its result at once.
   bool await_ready() const noexcept { return handle_.done(); }
-  coro::coroutine_handle<> await_suspend(coro::coroutine_handle<> awaiter) noexcept {
+  void await_suspend(coro::coroutine_handle<> awaiter) noexcept {
     handle_.promise().continuation = awaiter;
-    return handle_;
+    detail::Trampoline::HandOn(handle_);
   }
   T await_resume() {
     if constexpr (!std::is_void_v<T>) {
