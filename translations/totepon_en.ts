@@ -102,6 +102,10 @@
         <translation>This browser cannot keep the high score. The game plays on as usual.</translation>
     </message>
     <message>
+        <source>このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。</source>
+        <translation>This browser is too old to run the game. Please update it, or open the game in another browser.</translation>
+    </message>
+    <message>
         <source>メニュー</source>
         <translation>Menu</translation>
     </message>

@@ -72,25 +72,29 @@
     }
   }
 
-  // The pictures: the 2x renders where the screen has the pixels for them.
+  // The pictures: each at 1x and 2x; the browser takes the 2x render where
+  // the screen has the pixels for it, from the picture's `sizes` (the
+  // window's width once fitted to the viewport, given in index.html).
   let sharp = false;
-  let shown = 'WdRd';
   const pictureNames = ['WdRd', 'WuRd', 'WdRu', 'WuRu', 'miss'];
-  const pictureUrl = (name) => `pictures/${name}${sharp ? '@2x' : ''}.webp`;
-  const decoded = new Map();
-  // Every picture is fetched and decoded ahead, so a change shows at once.
+  const pictureSet = (name) => `pictures/${name}.webp 400w, pictures/${name}@2x.webp 800w`;
+  const decoded = new Set();
+  // Every picture is fetched and decoded ahead, once the game is ready, so
+  // a change shows at once; before that only the one on screen loads.
   function preloadPictures() {
     for (const name of pictureNames) {
-      const url = pictureUrl(name);
-      if (decoded.has(url)) continue;
+      const key = `${name} ${sharp}`;
+      if (decoded.has(key)) continue;
+      decoded.add(key);
       const image = new Image();
-      image.src = url;
-      decoded.set(url, image.decode().catch(() => {}));
+      image.sizes = picture.sizes;
+      image.srcset = pictureSet(name);
+      image.decode().catch(() => {});
     }
   }
   function showPicture(name) {
-    shown = name;
-    picture.src = pictureUrl(name);
+    picture.srcset = pictureSet(name);
+    picture.src = `pictures/${name}.webp`;
   }
 
   // The voice: Web Audio, each clip decoded once; a new clip stops the last.
@@ -183,11 +187,11 @@
     const scale = Math.min(window.innerWidth / 400, window.innerHeight / height);
     document.documentElement.style.setProperty('--scale', String(scale));
     game.style.top = `${Math.max(0, (window.innerHeight - height * scale) / 2)}px`;
+    // A window grown past its pixels wants the other pictures sharp too.
     const wantSharp = (window.devicePixelRatio || 1) * scale > 1.01;
     if (wantSharp !== sharp) {
       sharp = wantSharp;
-      showPicture(shown);
-      preloadPictures();
+      if (api) preloadPictures();
     }
   }
 
@@ -294,7 +298,7 @@
     title.setAttribute('aria-expanded', 'true');
     const items = itemsOf(title);
     items.hidden = false;
-    items.querySelector('button').focus();
+    items.querySelector('button:not(:disabled)').focus();
   }
   function closeMenus() {
     if (!openTitle) return;
@@ -319,9 +323,10 @@
     dialog.addEventListener('close', () => release('dialog'));
   }
 
+  // New game and Exit wait for the game to be ready; Help works at once.
   const commands = {
-    Mnew: () => { api.newGame(performance.now()); runFrames(); },
-    Mend: () => { api.exit(performance.now()); api.frame(performance.now()); },
+    Mnew: () => { if (api) { api.newGame(performance.now()); runFrames(); } },
+    Mend: () => { if (api) { api.exit(performance.now()); api.frame(performance.now()); } },
     Mver: () => openDialog($('Ver')),
     Mhand: () => openDialog($('hand')),
   };
@@ -339,7 +344,6 @@
   const answerCodes = new Set(['KeyA', 'KeyZ', 'KeyF', 'KeyC']);
   const accessCode = (element) => `Key${element.dataset.key.toUpperCase()}`;
   document.addEventListener('keydown', (event) => {
-    if (!api) return;
     startAudio();
     if (document.querySelector('dialog[open]')) return;  // the dialog has the keys
     const title = event.altKey && menus.find((menuTitle) => accessCode(menuTitle) === event.code);
@@ -349,7 +353,7 @@
       return;
     }
     if (!openTitle) {
-      if (answerCodes.has(event.code) && !event.repeat) api.key(event.code, 1, event.timeStamp);
+      if (api && answerCodes.has(event.code) && !event.repeat) api.key(event.code, 1, event.timeStamp);
       return;
     }
     const items = [...itemsOf(openTitle).querySelectorAll('button')];
@@ -416,7 +420,20 @@
   window.addEventListener('resize', fit);
   fit();
 
-  createTotepon({ page }).then((module) => {
+  // A browser that cannot run the game (no WebAssembly, or too old to
+  // compile it, or the game's own files did not load) says so in the window;
+  // the help menu still works, and New game is not offered.
+  function cannotRun(reason) {
+    console.warn(`totepon: the game cannot run in this browser: ${reason}`);
+    const message = $('unsupported');
+    message.textContent = tr(QT_TRANSLATE_NOOP('Page',
+      'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。'));
+    message.hidden = false;
+    $('Mnew').disabled = true;
+    document.documentElement.dataset.failed = 'true';
+  }
+
+  function startGame(module) {
     api = {
       start: module.cwrap('totepon_start', null, ['string']),
       frame: module.cwrap('totepon_frame', null, ['number']),
@@ -436,7 +453,17 @@
       loadClips();
       preloadPictures();
     }, 0));
-  });
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof createTotepon !== 'function') {
+    cannotRun(typeof WebAssembly !== 'object' ? 'no WebAssembly' : 'totepon.js did not load');
+  } else {
+    try {
+      createTotepon({ page }).then(startGame, cannotRun);
+    } catch (error) {
+      cannotRun(error);
+    }
+  }
 
   if ('serviceWorker' in navigator && window.isSecureContext) {
     window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));

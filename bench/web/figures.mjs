@@ -62,11 +62,12 @@ function japaneseBrowser() {
   Object.defineProperty(Navigator.prototype, 'language', { get: () => 'ja-JP' });
 }
 
-// One first visit (an empty cache, no service worker yet).
-async function visit(path) {
+// One first visit (an empty cache, no service worker yet), in a window of
+// the given size (400 x 400 unless given).
+async function visit(path, viewport = { width: 400, height: 400 }) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
-  await page.setViewport({ width: 400, height: 400 });
+  await page.setViewport(viewport);
   await page.evaluateOnNewDocument(watch);
   await page.evaluateOnNewDocument(japaneseBrowser);
   await page.goto(`${origin}/${path}`, { waitUntil: 'load' });
@@ -75,7 +76,12 @@ async function visit(path) {
     const { paint, ready } = window.figures;
     const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
     const before = entries.filter((e) => e.responseEnd <= (ready ?? paint));
-    return { paint, ready, bytes: before.reduce((sum, e) => sum + e.transferSize, 0) };
+    return {
+      paint,
+      ready,
+      bytes: before.reduce((sum, e) => sum + e.transferSize, 0),
+      files: before.map((e) => e.name.replace(/^.*\//, '') || 'index.html'),
+    };
   });
   await context.close();
   return figures;
@@ -99,6 +105,20 @@ const gamePaint = median(game.map((g) => g.paint));
 const bareePaint = median(bare.map((b) => b.paint));
 console.log(`median: the game's picture paints at ${gamePaint.toFixed(1)} ms, its title shows at ${median(game.map((g) => g.ready)).toFixed(1)} ms; the bare page's picture at ${bareePaint.toFixed(1)} ms; ratio ${(gamePaint / bareePaint).toFixed(2)}`);
 console.log(`bytes loaded before the title shows: ${(median(game.map((g) => g.bytes)) / 1024).toFixed(1)} kB`);
+
+// What a first visit loads before the game is ready, by the window's size:
+// a small window shows the 1x picture, a larger one or a phone's dense
+// screen the 2x one.
+for (const [name, viewport] of [
+  ['400 x 400', { width: 400, height: 400 }],
+  ['800 x 600', { width: 800, height: 600 }],
+  ['390 x 844 at 3x, touch', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+]) {
+  const visits = [];
+  for (let run = 0; run < 3; run += 1) visits.push(await visit('', viewport));
+  const typical = visits.find((v) => v.bytes === median(visits.map((v) => v.bytes)));
+  console.log(`bytes before the game is ready at ${name}: ${(typical.bytes / 1024).toFixed(1)} kB (${typical.files.join(', ')})`);
+}
 
 // The whole site, by kind.
 const sizes = {};

@@ -2,7 +2,8 @@
 # Builds the browser edition: installs what is missing (Debian's emscripten,
 # the WebP encoder, the font and its subsetter), configures the project with
 # emscripten into build-web/ (or $TOTEPON_WEB_BUILD) and writes the static
-# site to build-web/site/.
+# site to build-web/site/. The game is built for size: the page waits for it
+# before the first game, and -Os makes it a tenth smaller than -O3.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/install-missing.sh emscripten webp fonts-noto-cjk python3-fonttools python3-brotli
@@ -10,5 +11,5 @@ build=${TOTEPON_WEB_BUILD:-build-web}
 # Debian's emscripten finds its JavaScript tools (acorn) among Debian's
 # node modules.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
-emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release "$@"
+emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=MinSizeRel "$@"
 cmake --build "$build" -j "$(nproc)"
