@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/web/build.sh -DTOTEPON_WERROR=ON
-bash scripts/install-missing.sh chromium
+bash scripts/install-missing.sh chromium wabt node-acorn
+bash scripts/web/check-oldest-browsers.sh "${TOTEPON_WEB_BUILD:-build-web}/site"
 (cd tests/web/browser && npm ci --no-audit --no-fund --loglevel=error)
 site=$(cd "${TOTEPON_WEB_BUILD:-build-web}/site" && pwd)
 cd tests/web/browser
