@@ -1,13 +1,24 @@
 #!/usr/bin/env bash
-# Builds the browser edition and plays it in headless Chromium (Debian's
-# chromium, driven by puppeteer-core from npm at the versions of
-# tests/web/browser/package-lock.json). The browser's clock and keys have
+# Builds the browser edition, checks it asks nothing of the oldest browsers
+# it supports that they lack, runs the rules' unit tests built for it, and
+# plays it in headless Chromium (Debian's chromium, driven by puppeteer-core
+# from npm at the versions of tests/web/browser/package-lock.json). The browser's clock and keys have
 # native unit tests of their own, among the unit tests of the main build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/web/build.sh -DTOTEPON_WERROR=ON
 bash scripts/install-missing.sh chromium wabt node-acorn
 bash scripts/web/check-oldest-browsers.sh "${TOTEPON_WEB_BUILD:-build-web}/site"
+
+# The rules' unit tests built as WebAssembly by the same emscripten, under
+# node: the virtual-time tests prove the browser build's turns as well.
+rules=${TOTEPON_WEB_BUILD:-build-web}-rules
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}  # emscripten's acorn
+emcmake cmake -S . -B "$rules" -DCMAKE_BUILD_TYPE=MinSizeRel -DTOTEPON_RULES_ONLY=ON -DTOTEPON_WERROR=ON \
+  "-DCMAKE_CROSSCOMPILING_EMULATOR=node;--no-experimental-fetch"
+cmake --build "$rules" -j "$(nproc)"
+(cd "$rules" && ctest -V >ctest.log 2>&1) || { cat "$rules/ctest.log"; exit 1; }
+grep -E '\[==========\]|\[  PASSED  \]|tests passed' "$rules/ctest.log"
 (cd tests/web/browser && npm ci --no-audit --no-fund --loglevel=error)
 site=$(cd "${TOTEPON_WEB_BUILD:-build-web}/site" && pwd)
 cd tests/web/browser

@@ -228,7 +228,8 @@ TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
   if (command == Command::NewGame) game.system.StopGame();
   game.clock.AdvanceBy(60000);
   EXPECT_EQ(game.system.HiScore, stop.records ? 1 : 0);
-  EXPECT_EQ(std::ranges::count_if(game.log.events(), [](const Event& e) { return e.what.starts_with("title"); }),
+  const auto& events = game.log.events();
+  EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const Event& e) { return e.what.starts_with("title"); }),
             stop.records ? 1 : 0);
 }
 

@@ -131,7 +131,11 @@ TEST(SaveBestScoreTest, LeavesAReadOnlyFileAlone) {
   EXPECT_EQ(ReadFile(file), " 3 \r\n");
 }
 
-#if !defined(_WIN32)
+#if defined(__EMSCRIPTEN__)
+// The browser build runs these tests under node, which gives a program
+// neither processes to kill nor permission bits that hold; the page keeps
+// its score in the browser's storage.
+#elif !defined(_WIN32)
 // POSIX: permission bits and the umask, ordinary users and root, fork and
 // kill.
 

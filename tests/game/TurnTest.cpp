@@ -16,7 +16,8 @@ namespace {
 using testing::GameHarness;
 
 // The bytes that the C heap has handed out and not taken back: glibc's
-// count, or on Windows the sum of the C runtime heap's blocks in use.
+// count (emscripten's dlmalloc gives the same under its older name), or on
+// Windows the sum of the C runtime heap's blocks in use.
 std::size_t HeapInUse() {
 #if defined(_WIN32)
   std::size_t used = 0;
@@ -25,6 +26,8 @@ std::size_t HeapInUse() {
     if (block._useflag == _USEDENTRY) used += block._size;
   }
   return used;
+#elif defined(__EMSCRIPTEN__)
+  return static_cast<std::size_t>(mallinfo().uordblks);
 #else
   return mallinfo2().uordblks;
 #endif
