@@ -31,9 +31,13 @@ rm "$site/translations.json"
 cp "$built/totepon.js" "$built/totepon.wasm" "$site/"
 
 # The pictures: each at 1x and 2x, as WebP (a photograph-like render: lossy,
-# at a quality that keeps the yarn's texture).
+# at a quality that keeps the yarn's texture). A 2x render shows each of its
+# pixels at half the size, where a little less quality does not show and
+# saves a third of its bytes: the first visit of a dense screen waits for it.
 for png in "$source"/assets/pictures/*.png; do
-  cwebp -quiet -q 88 -m 6 "$png" -o "$site/pictures/$(basename "${png%.png}").webp"
+  quality=88
+  [[ $png == *@2x.png ]] && quality=82
+  cwebp -quiet -q "$quality" -m 6 "$png" -o "$site/pictures/$(basename "${png%.png}").webp"
 done
 for size in 32 64 128 256 512; do
   cp "$source/assets/icon/totepon-$size.png" "$site/icons/"
