@@ -35,9 +35,7 @@ TEST(TaskTest, AwaitingATaskThatHasEndedGivesItsResultWithoutRunningItAgain) {
 
 // How deep the stack is where a coroutine's step runs: the frame address of a
 // plain function that it calls.
-[[gnu::noinline]] std::uintptr_t StackDepth() {
-  return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-}
+[[gnu::noinline]] std::uintptr_t StackDepth() { return reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)); }
 
 Task<> Step(std::vector<std::uintptr_t>& depths) {
   depths.push_back(StackDepth());
