@@ -4,7 +4,7 @@
 'use strict';
 
 const version = '@VERSION@';
-const files = @FILES@;
+const files = Object.keys(@FILES@);  // path: SHA-256
 const cacheName = `totepon-${version}`;
 
 self.addEventListener('install', (event) => {
