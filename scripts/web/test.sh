@@ -11,3 +11,5 @@ bash scripts/install-missing.sh chromium
 site=$(cd "${TOTEPON_WEB_BUILD:-build-web}/site" && pwd)
 cd tests/web/browser
 TOTEPON_SITE=$site node --test site.test.mjs
+# A new build reaching a returning player, with a game on in an old page.
+TOTEPON_SITE=$site node --test update.test.mjs
