@@ -93,7 +93,7 @@ async function startServer(port) {
 
 function stopServer(child) {
   return new Promise((resolve) => {
-    if (child.exitCode !== null) { resolve(); return; }
+    if (child.exitCode !== null || child.signalCode !== null) { resolve(); return; }
     child.once('exit', resolve);
     child.kill();
   });
