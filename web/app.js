@@ -465,7 +465,12 @@
     }
   }
 
+  // The service worker keeps the site for offline play and brings each new
+  // build whole, leaving open pages on their own build (see sw.js). The
+  // browser looks for a new sw.js at the server after each visit, never in
+  // its HTTP cache: a visit finds a new build, and the next one shows it.
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js').catch(() => {}));
+    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+      .catch(() => {}));
   }
 })();

@@ -57,10 +57,9 @@ cp "$source"/assets/Sound/*.wav "$site/Sound/"
 rm "$site/fonts/characters.txt"
 cp /usr/share/doc/fonts-noto-cjk/copyright "$site/fonts/gothic-subset.LICENSE.txt"
 
-# The service worker caches every file of the site; its cache is named by
-# the version and the files' digest, so any change replaces it.
-files=$(cd "$site" && find . -type f ! -name sw.js | sed 's|^\./||' | sort)
-digest=$(cd "$site" && sha256sum $files | sha256sum | cut -c1-12)
-list=$(printf '%s\n' "./" $files | /usr/bin/python3 -c 'import json, sys; print(json.dumps(sys.stdin.read().split()))')
-sed -e "s|@VERSION@|$version-$digest|" -e "s|@FILES@|$list|" "$source/web/sw.js" >"$site/sw.js"
+# The service worker caches every file of the site, checked against its
+# digest; its cache is named by the version and the files' digest, so any
+# change makes a new build.
+bash "$source/scripts/web/make-sw.sh" "$source/web/sw.js" "$site" "$version"
+files=$(cd "$site" && find . -type f ! -name sw.js)
 echo "site: $site ($(du -sk "$site" | cut -f1) kB, $(echo "$files" | wc -l) files)"

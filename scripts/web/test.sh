@@ -23,3 +23,5 @@ grep -E '\[==========\]|\[  PASSED  \]|tests passed' "$rules/ctest.log"
 site=$(cd "${TOTEPON_WEB_BUILD:-build-web}/site" && pwd)
 cd tests/web/browser
 TOTEPON_SITE=$site node --test site.test.mjs
+# A new build reaching a returning player, with a game on in an old page.
+TOTEPON_SITE=$site node --test update.test.mjs

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Writes the site's service worker, SITE/sw.js, from its source: the build's
+# version (VERSION and a digest of all the site's files, which names the
+# worker's cache) and every file with its SHA-256, which the worker checks
+# as it fills its cache. Run it last, once every other file is in place.
+# Usage: make-sw.sh SW_SOURCE SITE_DIR VERSION
+set -euo pipefail
+/usr/bin/python3 - "$@" <<'PY'
+import hashlib, json, os, sys
+source, site, version = sys.argv[1:4]
+files = {}
+for folder, _, names in os.walk(site):
+    for name in names:
+        path = os.path.relpath(os.path.join(folder, name), site).replace(os.sep, "/")
+        if path != "sw.js":
+            with open(os.path.join(folder, name), "rb") as file:
+                files[path] = hashlib.sha256(file.read()).hexdigest()
+files = dict(sorted(files.items()))
+digest = hashlib.sha256("".join(f"{sha}  {path}\n" for path, sha in files.items()).encode()).hexdigest()[:12]
+# './' is how the page is asked for: the server answers with index.html.
+listing = json.dumps({"./": files["index.html"], **files}, indent=2)
+worker = open(source, encoding="utf-8").read()
+assert "@VERSION@" in worker and "@FILES@" in worker, "the worker's source has @VERSION@ and @FILES@"
+with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as out:
+    out.write(worker.replace("@VERSION@", f"{version}-{digest}").replace("@FILES@", listing))
+print(f"sw.js: build {version}-{digest}, {len(files)} files")
+PY

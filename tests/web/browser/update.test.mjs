@@ -1,0 +1,320 @@
+// A new build reaching a returning player, in headless Chromium: build A is
+// served and visited, then build B is uploaded, first in part (as a slow
+// upload leaves it) and then whole. Every visit shows one build whole, a
+// game in progress on an A page plays on through the update with A's files,
+// the visit after the one that finds B shows B, B plays offline, and A's
+// cache goes once no page of A is open. Usage: node --test update.test.mjs,
+// with TOTEPON_SITE naming the built site (build-web/site).
+import { after, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync, spawn } from 'node:child_process';
+import { createHash } from 'node:crypto';
+import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
+import net from 'node:net';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const site = process.env.TOTEPON_SITE;
+assert.ok(site, 'TOTEPON_SITE names the built site');
+const source = fileURLToPath(new URL('../../..', import.meta.url));
+const work = mkdtempSync(join(tmpdir(), 'totepon-update-'));
+const served = join(work, 'served');
+// The files a page fetches after it shows, whose bytes tell their build.
+const fetchedLater = ['Sound/S001.wav', 'pictures/WdRd@2x.webp'];
+const answers = {
+  '「しろ」あげて♪': 'KeyA', '「しろ」さげて♪': 'KeyZ', '「しろ」あげないで♪': 'KeyZ', '「しろ」さげないで♪': 'KeyA',
+  '「あか」あげて♪': 'KeyF', '「あか」さげて♪': 'KeyC', '「あか」あげないで♪': 'KeyC', '「あか」さげないで♪': 'KeyF',
+};
+
+const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+// A wasm custom section (ignored by the engine) that names the build.
+function wasmSection(name, payload) {
+  const bytes = Buffer.concat([Buffer.from([name.length]), Buffer.from(name), Buffer.from(payload)]);
+  assert.ok(bytes.length < 128);
+  return Buffer.concat([Buffer.from([0, bytes.length]), bytes]);
+}
+
+// Build NAME: the built site with its name in the page, in app.js, in
+// totepon.js and in totepon.wasm, changed further by `change`, and its
+// service worker written as the build writes it.
+function makeBuild(name, change = () => {}) {
+  const dir = join(work, name);
+  cpSync(site, dir, { recursive: true });
+  const edit = (path, how) => writeFileSync(join(dir, path), how(readFileSync(join(dir, path))));
+  edit('index.html', (page) => String(page).replace('<head>', `<head>\n<meta name="test-build" content="${name}">`));
+  edit('app.js', (script) => `${script}\nwindow.testBuilds = { ...window.testBuilds, app: '${name}' };\n`);
+  edit('totepon.js', (script) => `${script}\nwindow.testBuilds = { ...window.testBuilds, game: '${name}' };\n`);
+  edit('totepon.wasm', (wasm) => Buffer.concat([wasm, wasmSection('test-build', `test-build:${name};`)]));
+  change(dir);
+  execFileSync('bash', [join(source, 'scripts/web/make-sw.sh'), join(source, 'web/sw.js'), dir, '1.0.0'], { stdio: 'ignore' });
+  const version = /const version = '([^']+)'/.exec(readFileSync(join(dir, 'sw.js'), 'utf8'))[1];
+  const later = Object.fromEntries(fetchedLater.map((path) => [path, sha256(readFileSync(join(dir, path)))]));
+  return { name, dir, cacheName: `totepon-${version}`, later };
+}
+
+function files(dir, under = '') {
+  return readdirSync(join(dir, under), { withFileTypes: true })
+    .flatMap((entry) => (entry.isDirectory() ? files(dir, join(under, entry.name)) : [join(under, entry.name)]));
+}
+
+// Uploads the given files of a build to the served folder.
+function upload(build, paths = files(build.dir)) {
+  for (const path of paths) cpSync(join(build.dir, path), join(served, path));
+}
+
+let server;
+let origin;
+let browser;
+
+function freePort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+async function startServer(port) {
+  const child = spawn('/usr/bin/python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', served],
+    { stdio: 'ignore' });
+  for (let i = 0; i < 100; i += 1) {
+    try {
+      const response = await fetch(`http://127.0.0.1:${port}/index.html`);
+      if (response.ok) return child;
+    } catch { /* not yet */ }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error('the web server did not start');
+}
+
+function stopServer(child) {
+  return new Promise((resolve) => {
+    if (child.exitCode !== null || child.signalCode !== null) { resolve(); return; }
+    child.once('exit', resolve);
+    child.kill();
+  });
+}
+
+let buildA;
+let buildB;
+
+before(async () => {
+  buildA = makeBuild('A');
+  // B: a new build, with a clip and a picture changed besides the page and
+  // the game.
+  buildB = makeBuild('B', (dir) => {
+    const clip = readFileSync(join(dir, 'Sound/S001.wav'));
+    for (let i = clip.length - 200; i < clip.length; i += 1) clip[i] ^= 1;
+    writeFileSync(join(dir, 'Sound/S001.wav'), clip);
+    cpSync(join(dir, 'pictures/WuRu@2x.webp'), join(dir, 'pictures/WdRd@2x.webp'));
+  });
+  for (const path of fetchedLater) assert.notEqual(buildA.later[path], buildB.later[path]);
+  // A has been on the server for a day: the server's Last-Modified lets the
+  // browser's HTTP cache take A's files as fresh for hours.
+  upload(buildA);
+  const dayAgo = new Date(Date.now() - 24 * 3600 * 1000);
+  for (const path of files(served)) utimesSync(join(served, path), dayAgo, dayAgo);
+  const port = await freePort();
+  // localhost, not 127.0.0.1: a secure context, so the service worker runs.
+  origin = `http://localhost:${port}`;
+  server = await startServer(port);
+  browser = await puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless: true,
+    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
+  });
+});
+
+after(async () => {
+  await browser?.close();
+  if (server) await stopServer(server);
+  rmSync(work, { recursive: true, force: true });
+});
+
+// Notes which build the page's game came from, as its glue hands the bytes
+// of totepon.wasm to WebAssembly. Installed before the page's own scripts.
+function watchGame() {
+  const tell = (bytes) => {
+    const text = new TextDecoder('latin1').decode(bytes);
+    window.testBuilds = { ...window.testBuilds, wasm: /test-build:(\w+);/.exec(text)?.[1] ?? 'none' };
+  };
+  const { instantiate, instantiateStreaming } = WebAssembly;
+  WebAssembly.instantiateStreaming = async (response, imports) => {
+    const answer = await response;
+    tell(await answer.clone().arrayBuffer());
+    return instantiateStreaming.call(WebAssembly, answer, imports);
+  };
+  WebAssembly.instantiate = (bytes, imports) => {
+    if (bytes instanceof ArrayBuffer || ArrayBuffer.isView(bytes)) tell(bytes);
+    return instantiate.call(WebAssembly, bytes, imports);
+  };
+}
+
+function watched(page) {
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  return Promise.all([page.setViewport({ width: 400, height: 400 }), page.evaluateOnNewDocument(watchGame),
+    page.createCDPSession().then((cdp) => { page.cdp = cdp; })]).then(() => page);
+}
+
+// A page in a window of its own: pages in tabs of one window hide each
+// other (and a hidden page holds its game).
+async function newWindow(context) {
+  const known = new Set(context.targets());
+  const session = await browser.target().createCDPSession();
+  await session.send('Target.createTarget', { url: 'about:blank', newWindow: true, browserContextId: context.id });
+  const target = await context.waitForTarget((t) => t.type() === 'page' && !known.has(t));
+  return watched(await target.page());
+}
+
+// The builds of what the page shows: its index.html, app.js, totepon.js and
+// totepon.wasm as the page loaded them, and a clip and a picture that it
+// fetches now, as it fetches its clips and pictures after it shows.
+async function buildsOf(page) {
+  const seen = await page.evaluate(async (paths) => {
+    const hex = (digest) => Array.from(new Uint8Array(digest), (b) => b.toString(16).padStart(2, '0')).join('');
+    const later = {};
+    for (const path of paths) {
+      const bytes = await (await fetch(path)).arrayBuffer();
+      later[path] = hex(await crypto.subtle.digest('SHA-256', bytes));
+    }
+    return { page: document.querySelector('meta[name="test-build"]')?.content, ...window.testBuilds, later };
+  }, fetchedLater);
+  const builds = { page: seen.page, app: seen.app, game: seen.game, wasm: seen.wasm };
+  for (const path of fetchedLater) {
+    builds[path] = [buildA, buildB].find((build) => build.later[path] === seen.later[path])?.name ?? 'neither';
+  }
+  return builds;
+}
+
+// Asserts that the page shows one build whole, one of `expected`, and
+// gives its name.
+async function wholeBuild(page, what, expected) {
+  const builds = await buildsOf(page);
+  const names = [...new Set(Object.values(builds))];
+  assert.equal(names.length, 1, `${what} mixes builds: ${JSON.stringify(builds)}`);
+  assert.ok(expected.includes(names[0]), `${what} shows build ${names[0]}, not ${expected}`);
+  return names[0];
+}
+
+async function visit(page, what, expected) {
+  await page.goto(`${origin}/`);
+  await page.waitForSelector('html[data-ready]');
+  return wholeBuild(page, what, expected);
+}
+
+// Waits until the worker has nothing installing or waiting: the check for
+// a new sw.js has ended, in a new build's activation or in none.
+async function workerSettled(page) {
+  await page.waitForFunction(async () => {
+    const registration = await navigator.serviceWorker.getRegistration();
+    return registration?.active?.state === 'activated' && !registration.installing && !registration.waiting;
+  }, { timeout: 20000, polling: 100 });
+}
+
+const hasCache = (page, name) => page.evaluate((cache) => caches.has(cache), name);
+
+async function key(page, code) {
+  const vk = code.charCodeAt(3);
+  await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: code.slice(3).toLowerCase(), code, windowsVirtualKeyCode: vk });
+  await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: code.slice(3).toLowerCase(), code, windowsVirtualKeyCode: vk });
+}
+
+async function newGame(page) {
+  await page.keyboard.down('Alt');
+  await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyDown', key: 'g', code: 'KeyG', windowsVirtualKeyCode: 71, modifiers: 1 });
+  await page.cdp.send('Input.dispatchKeyEvent', { type: 'keyUp', key: 'g', code: 'KeyG', windowsVirtualKeyCode: 71, modifiers: 1 });
+  await page.keyboard.up('Alt');
+  await key(page, 'KeyN');
+}
+
+// Waits for the turn that shows score `score` and its order, and answers it.
+async function clearTurn(page, score) {
+  const order = await (await page.waitForFunction((count) => {
+    const line = document.getElementById('TitleL').textContent;
+    return document.getElementById('MaruInt').textContent === String(count) && line.startsWith('「') && line;
+  }, { timeout: 15000 }, score)).jsonValue();
+  await key(page, answers[order]);
+}
+
+// Whether B's worker has taken over: its cache is there and nothing is
+// installing or waiting.
+const bTookOver = (page) => page.evaluate(async (name) => {
+  const registration = await navigator.serviceWorker.getRegistration();
+  return registration.active?.state === 'activated' && !registration.installing && !registration.waiting
+    && caches.has(name);
+}, buildB.cacheName);
+
+describe('a new build of the browser edition', { concurrency: 1 }, () => {
+  it('reaches a returning player whole on the visit after the one that finds it, and never cuts short a game in progress', async () => {
+    const context = await browser.createBrowserContext();
+
+    // The first visit: A, whose worker keeps A for the visits to come.
+    const playing = await newWindow(context);
+    await visit(playing, 'the first visit', 'A');
+    await workerSettled(playing);
+    assert.ok(await hasCache(playing, buildA.cacheName));
+    const firstLoad = Date.now();
+    await playing.evaluate(() => { window.testLoadedOnce = true; });
+
+    // Half of B is on the server (a slow upload): the browser's check finds
+    // the new sw.js, whose worker cannot fill its cache with B: no install.
+    upload(buildB, ['sw.js', 'index.html', 'app.js']);
+    const other = await newWindow(context);
+    await visit(other, 'the visit during the upload', 'A');
+    await other.evaluate(async () => (await navigator.serviceWorker.getRegistration()).update().catch(() => {}));
+    await workerSettled(other);
+    assert.equal(await hasCache(other, buildB.cacheName), false, 'a half-uploaded build was installed');
+    await visit(other, 'the visit after the upload failed to install', 'A');
+
+    // A game is on in the first window when all of B is uploaded and the
+    // browser finds it (after a visit in the other window: the browser's
+    // check comes a little after a visit, so this visit may already show
+    // B). B installs and takes over while the game runs, and the player
+    // plays on, till A's page has been open over 10 s: the worker keeps the
+    // build of a page opened less than 10 s ago whatever else, which must
+    // not hide a fault here.
+    await newGame(playing);
+    let score = 0;
+    await clearTurn(playing, score++);
+    upload(buildB);
+    const found = await visit(other, 'the visit after B is uploaded', 'AB');
+    while (!await bTookOver(other) || Date.now() - firstLoad < 11000) {
+      assert.ok(score < 30, 'B did not take over');
+      await clearTurn(playing, score++);
+    }
+    await wholeBuild(other, 'the page that found B, after B took over', found);
+    await visit(other, 'the visit after the one that found B', 'B');
+    await clearTurn(playing, score++);
+    await wholeBuild(playing, 'the page in a game', 'A');
+    await clearTurn(playing, score++);
+    assert.equal(await playing.evaluate(() => window.testLoadedOnce), true, 'the page in a game was reloaded');
+    assert.deepEqual(playing.errors, []);
+    assert.deepEqual(other.errors, []);
+
+    // With no network, the game of A plays on, and B plays.
+    await stopServer(server);
+    await clearTurn(playing, score++);
+    await wholeBuild(playing, 'the page in a game, offline', 'A');
+    await visit(other, 'the visit offline', 'B');
+    await newGame(other);
+    await clearTurn(other, 0);
+
+    // Once no page of A is open, A's cache goes at a visit (a page that
+    // has just closed is still counted for a few seconds).
+    await playing.close();
+    const deadline = Date.now() + 30000;
+    while (await hasCache(other, buildA.cacheName)) {
+      assert.ok(Date.now() < deadline, 'the cache of A stayed after every page of A had closed');
+      await new Promise((resolve) => setTimeout(resolve, 1000));
+      await visit(other, 'a later visit offline', 'B');
+    }
+    assert.ok(await hasCache(other, buildB.cacheName));
+    await context.close();
+  });
+});
