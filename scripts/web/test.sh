@@ -2,12 +2,21 @@
 # Builds the browser edition, checks it asks nothing of the oldest browsers
 # it supports that they lack, runs the rules' unit tests built for it, and
 # plays it in headless Chromium (Debian's chromium, driven by puppeteer-core
-# from npm at the versions of tests/web/browser/package-lock.json). The browser's clock and keys have
-# native unit tests of their own, among the unit tests of the main build.
+# from npm at the versions of tests/web/browser/package-lock.json), then in
+# WebKit (WebKitGTK's MiniBrowser through Debian's WebKitWebDriver, driven by
+# selenium-webdriver, on a private Xvfb, in a Japanese locale). The browser's
+# clock and keys have native unit tests of their own, among the unit tests of
+# the main build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/web/build.sh -DTOTEPON_WERROR=ON
-bash scripts/install-missing.sh chromium wabt node-acorn
+bash scripts/install-missing.sh chromium wabt node-acorn webkit2gtk-driver xvfb locales
+# WebKitGTK takes the page's language from the locale.
+if ! locale -a | grep -qx 'ja_JP.utf8'; then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
+fi
 bash scripts/web/check-oldest-browsers.sh "${TOTEPON_WEB_BUILD:-build-web}/site"
 
 # The rules' unit tests built as WebAssembly by the same emscripten, under
@@ -25,3 +34,5 @@ cd tests/web/browser
 TOTEPON_SITE=$site node --test site.test.mjs
 # A new build reaching a returning player, with a game on in an old page.
 TOTEPON_SITE=$site node --test update.test.mjs
+# The same site in WebKit, also as an older Safari.
+TOTEPON_SITE=$site node --test webkit.test.mjs
