@@ -3,7 +3,7 @@
 # runs every test: all tests on the normal build, then the unit and window tests again built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, then the rules and their unit tests
 # cross-built for Windows with MinGW-w64 and run under Wine, then the browser
-# edition, built with emscripten and played in headless Chromium and in WebKit.
+# edition, built with emscripten and played in headless Chromium, headless Firefox and WebKit.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --test

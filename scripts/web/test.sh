@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the browser edition, checks it asks nothing of the oldest browsers
 # it supports that they lack, runs the rules' unit tests built for it, and
-# plays it in headless Chromium (Debian's chromium, driven by puppeteer-core
-# from npm at the versions of tests/web/browser/package-lock.json), then in
+# plays it in headless Chromium and headless Firefox (Debian's chromium and
+# firefox-esr, driven by puppeteer-core from npm at the versions of
+# tests/web/browser/package-lock.json), one browser after the other, then in
 # WebKit (WebKitGTK's MiniBrowser through Debian's WebKitWebDriver, driven by
 # selenium-webdriver, on a private Xvfb, in a Japanese locale). The browser's
 # clock and keys have native unit tests of their own, among the unit tests of
@@ -10,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/web/build.sh -DTOTEPON_WERROR=ON
-bash scripts/install-missing.sh chromium wabt node-acorn webkit2gtk-driver xvfb locales
+bash scripts/install-missing.sh chromium firefox-esr wabt node-acorn webkit2gtk-driver xvfb locales
 # WebKitGTK takes the page's language from the locale.
 if ! locale -a | grep -qx 'ja_JP.utf8'; then
   sudo=""
@@ -31,7 +32,7 @@ grep -E '\[==========\]|\[  PASSED  \]|tests passed' "$rules/ctest.log"
 (cd tests/web/browser && npm ci --no-audit --no-fund --loglevel=error)
 site=$(cd "${TOTEPON_WEB_BUILD:-build-web}/site" && pwd)
 cd tests/web/browser
-TOTEPON_SITE=$site node --test site.test.mjs
+TOTEPON_SITE=$site node --test --test-concurrency=1 chromium.test.mjs firefox.test.mjs
 # A new build reaching a returning player, with a game on in an old page.
 TOTEPON_SITE=$site node --test update.test.mjs
 # The same site in WebKit, also as an older Safari.

@@ -1,0 +1,93 @@
+// The game as every engine must play it: the title with the stored best
+// score, a game started by the menus' access keys and its first order on
+// time, orders answered by the keys' places, a lost turn and its game-over
+// lines on time, the best score kept and read again, a turn played by touch,
+// and a second visit with no network.
+import { describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  assertGaps, clearTurns, gameName, gameOverLines, loseTurn, menu, nextOrder, openGame, openMenu, phone, shot, text,
+  title, useSession, waitForLine, waitForScore,
+} from './harness.mjs';
+
+export function playScenario(engine) {
+  describe(`the browser edition in ${engine.name}`, { concurrency: 1 }, () => {
+    const session = useSession(engine);
+    const shotName = (name) => `web-${engine.id}-${name}`;
+
+    it('shows the best score of its storage in the title, and Alt+G N starts a game whose first order comes 3.7 s later', async () => {
+      const page = await openGame(session, { stored: ' 7 \r\n', viewport: { width: 400, height: 360 } });
+      assert.equal(await page.title(), title(7));
+      assert.equal(await text(page, 'TitleL'), gameName);
+      await shot(page, shotName('title-400x360'));
+      await openMenu(page, 'g');
+      await shot(page, shotName('game-menu'));
+      await page.keyboard.press('KeyN');
+      await nextOrder(page);
+      await shot(page, shotName('first-order'));
+      const seen = await page.evaluate(() => window.seen);
+      const asked = seen.keys.filter((k) => k.code === 'KeyN').at(-1).t;
+      const order = seen.lines.find((line) => line.text.startsWith('「')).t;
+      const after = order - asked;
+      // Drawn at the first frame after its time: up to a frame late, never early.
+      assert.ok(after >= 3700 - 1 && after < 3700 + 150, `the first order came ${after} ms after New game`);
+      // The voice has started: the intro's second line and the order's own
+      // at least (the first line may come before the clips are decoded, and
+      // is then lost, as on the desktop before the sound device is open).
+      // Counted as clips started: headless Firefox never lets its sound
+      // context run.
+      await page.waitForFunction(() => window.seen.clips.length >= 2, { timeout: 3000 });
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    });
+
+    it('counts an answer by its key\'s place, and a wrong key loses with the game-over lines 1, 3, 1 and 3 s apart; the best score is kept and read again', async () => {
+      const page = await openGame(session);
+      await menu(page, 'g', 'n');
+      const cleared = await clearTurns(page, engine.answer, 2);
+      await loseTurn(page, engine.answer, cleared + 1);
+      await waitForLine(page, gameOverLines[1], 5000);
+      await shot(page, shotName('game-over'));
+      await waitForLine(page, gameName);
+      const lines = (await page.evaluate(() => window.seen.lines)).slice(-5);
+      assert.deepEqual(lines.map((l) => l.text), gameOverLines);
+      assertGaps(await page.evaluate(() => window.seen.frames), lines.map((l) => l.t), [1000, 3000, 1000, 3000], 'game-over line');
+      assert.equal(await page.title(), title(cleared));
+      // The score is kept as the score file's text, and a reload reads it.
+      assert.equal(await page.evaluate(() => localStorage.getItem('totepon/Data/score.dat')), ` ${cleared} \r\n`);
+      await page.reload();
+      await page.waitForSelector('html[data-ready]');
+      assert.equal(await page.title(), title(cleared));
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    });
+
+    it('plays a turn with the touch buttons on a touch screen', async () => {
+      const page = await openGame(session, { viewport: phone });
+      assert.equal(await page.$eval('#touch', (e) => getComputedStyle(e).display), 'grid');
+      await engine.tap(page, '#Mgame');
+      await engine.tap(page, '#Mnew');
+      await nextOrder(page);
+      await shot(page, shotName('phone-390x844'));
+      const cleared = await clearTurns(page, (p, code) => engine.tap(p, `#touch button[data-code="${code}"]`), 1);
+      await waitForScore(page, cleared);
+      // The last turn has just moved a flag: its picture shows once loaded.
+      await page.waitForFunction(() => document.getElementById('ScreenPicture').complete, { timeout: 5000 });
+      assert.match(await page.$eval('#ScreenPicture', (e) => e.currentSrc), /@2x\.webp$/, 'a 2x screen gets the 2x picture');
+      await page.browserContext().close();
+    });
+
+    // Last: it stops the server.
+    it('plays a second visit offline', async () => {
+      const page = await openGame(session, { incognito: false });
+      await page.waitForFunction(async () => (await navigator.serviceWorker.ready).active?.state === 'activated', { timeout: 10000 });
+      await session.server.stop();
+      await page.reload();
+      await page.waitForSelector('html[data-ready]');
+      assert.ok(await page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker serves the page');
+      await menu(page, 'g', 'n');
+      await nextOrder(page);
+      await page.close();
+    });
+  });
+}
