@@ -98,7 +98,10 @@
   }
 
   // The voice: Web Audio, each clip decoded once; a new clip stops the last.
-  // Browsers let sound start only after the player's first key or tap.
+  // Browsers let sound start only in an event that carries the player's
+  // activation: a key (not Escape), or a tap's or click's pointerup,
+  // touchend or click. A touch's pointerdown carries none: a context made
+  // there would be born suspended.
   const clipNames = ['S001', 'S002', 'WdoU', 'WdoD', 'WdnU', 'WdnD', 'RdoU', 'RdoD', 'RdnU', 'RdnD',
     'End001', 'End002', 'End003'];
   const clips = new Map();  // clip name: its decoded samples
@@ -344,7 +347,7 @@
   const answerCodes = new Set(['KeyA', 'KeyZ', 'KeyF', 'KeyC']);
   const accessCode = (element) => `Key${element.dataset.key.toUpperCase()}`;
   document.addEventListener('keydown', (event) => {
-    startAudio();
+    if (event.key !== 'Escape') startAudio();
     if (document.querySelector('dialog[open]')) return;  // the dialog has the keys
     const title = event.altKey && menus.find((menuTitle) => accessCode(menuTitle) === event.code);
     if (title) {
@@ -400,7 +403,6 @@
     button.addEventListener('pointerdown', (event) => {
       if (!api) return;
       event.preventDefault();
-      startAudio();
       button.setPointerCapture(event.pointerId);
       button.classList.add('down');
       api.key(code, 1, event.timeStamp);
@@ -410,12 +412,12 @@
     // Chosen without a pointer (a keyboard, a switch): a press and release.
     button.addEventListener('click', (event) => {
       if (!api || event.detail !== 0) return;
-      startAudio();
       api.key(code, 1, event.timeStamp);
       api.key(code, 0, event.timeStamp);
     });
   }
-  document.addEventListener('pointerdown', startAudio);
+  // A touch key counts at its pointerdown; the sound starts at its release.
+  for (const type of ['pointerup', 'touchend', 'click']) document.addEventListener(type, startAudio, true);
 
   window.addEventListener('resize', fit);
   fit();

@@ -1,15 +1,16 @@
 // The browser edition in headless Chromium (Debian's chromium, driven over
 // CDP): the game as every engine must play it, then what Chromium alone can
 // show: the help windows, the best score's storage, the browser's languages,
-// installability and accessibility. Usage: node --test chromium.test.mjs,
-// with TOTEPON_SITE naming the built site (build-web/site).
+// installability and accessibility, and the voice started by taps alone.
+// Usage: node --test chromium.test.mjs, with TOTEPON_SITE naming the built
+// site (build-web/site).
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import {
-  answers, chromium, clearTurns, gameName, gameOverLines, key, loseTurn, losing, menu, nextOrder, openGame, orderOfTurn, shot,
-  text, title, useSession, waitForLine,
+  answers, chromium, clearTurns, gameName, gameOverLines, key, loseTurn, losing, menu, nextOrder, openGame, orderOfTurn, phone,
+  shot, text, title, useSession, waitForLine,
 } from './harness.mjs';
 import { playScenario } from './scenario.mjs';
 
@@ -19,6 +20,38 @@ const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 // In Chromium the scenario's answers are named as a Russian layout names
 // their keys (chromium.answer): only a key's place may count.
 playScenario(chromium);
+
+// The DOM node of an element, for CDP.
+async function nodeOf(page, selector) {
+  const { root } = await page.cdp.send('DOM.getDocument', { depth: 0 });
+  const { nodeId } = await page.cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector });
+  assert.ok(nodeId, `${selector} is on the page`);
+  return nodeId;
+}
+
+// puppeteer runs its own evaluations in the page (waitForFunction, $eval,
+// the scrolling before page.tap) as if the player had acted (CDP's
+// userGesture), which would hand the page the activation its taps must
+// earn. These read, wait and tap through CDP alone.
+async function peek(page, fn, ...args) {
+  const expression = `(${fn})(${args.map((arg) => JSON.stringify(arg)).join(', ')})`;
+  const { result, exceptionDetails } = await page.cdp.send('Runtime.evaluate', { expression, returnByValue: true });
+  assert.equal(exceptionDetails, undefined, `${expression} failed`);
+  return result.value;
+}
+async function waitQuietly(page, fn, ...args) {
+  for (const deadline = Date.now() + 15000; Date.now() < deadline;) {
+    const value = await peek(page, fn, ...args);
+    if (value) return value;
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  throw new Error(`waited 15 s for ${fn}`);
+}
+async function tapQuietly(page, selector) {
+  const nodeId = await nodeOf(page, selector);
+  const { model: { border: [x1, y1, , , x3, y3] } } = await page.cdp.send('DOM.getBoxModel', { nodeId });
+  await page.touchscreen.tap((x1 + x3) / 2, (y1 + y3) / 2);
+}
 
 describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
   const session = useSession(chromium);
@@ -139,5 +172,28 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     const serious = results.violations.filter((v) => v.impact === 'serious' || v.impact === 'critical');
     assert.deepEqual(serious.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), []);
     await page.close();
+  });
+
+  // Chromium lets sound start only in an event that carries the player's
+  // activation (a key, or a tap's pointerup, touchend or click; never a
+  // touch's pointerdown), and holds a context made at any other time
+  // suspended from birth.
+  it('starts the voice from taps alone: its context is born running, and every clip plays in a running context', async () => {
+    const page = await openGame(session, { viewport: phone, ready: false });
+    await waitQuietly(page, () => document.documentElement.dataset.ready === 'true');
+    await tapQuietly(page, '#Mgame');
+    await tapQuietly(page, '#Mnew');
+    const order = await waitQuietly(page, () => {
+      const line = document.getElementById('TitleL').textContent;
+      return document.getElementById('MaruInt').textContent === '0' && line.startsWith('「') && line;
+    });
+    await tapQuietly(page, `#touch button[data-code="${answers[order]}"]`);
+    await waitQuietly(page, () => document.getElementById('MaruInt').textContent === '1');
+    // The intro's second line and the first order's at least.
+    await waitQuietly(page, () => window.seen.clips.length >= 2);
+    const seen = await peek(page, () => window.seen);
+    assert.deepEqual(seen.contexts.map((c) => c.state), ['running'], 'the sound context was made without the player\'s activation');
+    assert.deepEqual(seen.clips.map((c) => c.state), seen.clips.map(() => 'running'), 'a clip started in a context that was not running');
+    await page.browserContext().close();
   });
 });

@@ -75,7 +75,9 @@ export const chromium = {
     executablePath: '/usr/bin/chromium',
     headless: true,
     args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
+      '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage',
+      // Sound waits for the player, as in a Chrome a player uses.
+      '--autoplay-policy=document-user-activation-required'],
   },
   // Named as a Russian layout names it: only the place may count.
   answer: (page, code) => key(page, code, russian[code]),
@@ -134,12 +136,13 @@ export function useSession(engine, { env } = {}) {
 
 // Watches the page as a player's eyes and ears would: every change of the
 // order line with its time, every key with its event's time, every clip
-// started with the state of its sound context, and the start of every frame
-// callback (its frame's timestamp and the time it ran), which tells when a
-// change could first be drawn.
+// started with the state of its sound context, every sound context made with
+// its state at birth (a browser holds one made without the player's say
+// suspended), and the start of every frame callback (its frame's timestamp
+// and the time it ran), which tells when a change could first be drawn.
 // Installed before the page's own scripts.
 function watch() {
-  window.seen = { lines: [], keys: [], clips: [], frames: [] };
+  window.seen = { lines: [], keys: [], clips: [], contexts: [], frames: [] };
   const requestFrame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => requestFrame((stamp) => {
     window.seen.frames.push({ stamp, t: performance.now() });
@@ -150,6 +153,13 @@ function watch() {
   AudioBufferSourceNode.prototype.start = function startAndTell(...args) {
     window.seen.clips.push({ t: performance.now(), seconds: this.buffer ? this.buffer.duration : 0, state: this.context.state });
     return start.apply(this, args);
+  };
+  const Context = window.AudioContext;
+  window.AudioContext = class extends Context {
+    constructor(...args) {
+      super(...args);
+      window.seen.contexts.push({ state: this.state, t: performance.now() });
+    }
   };
   document.addEventListener('DOMContentLoaded', () => {
     const line = document.getElementById('TitleL');
@@ -163,9 +173,10 @@ function watch() {
 // text to find in the storage, if any; languages: the browser's languages,
 // most preferred first (the page follows them; Japanese unless given).
 // incognito: false opens it in the browser's own profile, as an app is
-// installed from.
+// installed from. ready: false does not wait for the game (a wait that
+// evaluates in the page counts as the player's activation to puppeteer).
 export async function openGame(session, {
-  viewport = { width: 400, height: 400 }, stored, before: setUp, incognito = true, languages = ['ja-JP', 'ja'],
+  viewport = { width: 400, height: 400 }, stored, before: setUp, incognito = true, languages = ['ja-JP', 'ja'], ready = true,
 } = {}) {
   const { browser, origin, engine } = session;
   const context = incognito ? await browser.createBrowserContext() : browser.defaultBrowserContext();
@@ -186,7 +197,7 @@ export async function openGame(session, {
   }
   await page.goto(`${origin}/`);
   if (engine.cdp) page.cdp = await page.createCDPSession();
-  await page.waitForSelector('html[data-ready]');
+  if (ready) await page.waitForSelector('html[data-ready]');
   return page;
 }
 
