@@ -1,16 +1,19 @@
 // The browser edition in headless Chromium (Debian's chromium, driven over
 // CDP): the game as every engine must play it, then what Chromium alone can
 // show: the help windows, the best score's storage, the browser's languages,
-// installability and accessibility, and the voice started by taps alone.
-// Usage: node --test chromium.test.mjs, with TOTEPON_SITE naming the built
-// site (build-web/site).
-import { describe, it } from 'node:test';
+// installability and accessibility, the voice started by taps alone, and the
+// served face on a system with no Japanese face. Usage: node --test
+// chromium.test.mjs, with TOTEPON_SITE naming the built site (build-web/site).
+import { after, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import {
-  answers, chromium, clearTurns, gameName, gameOverLines, key, loseTurn, losing, menu, nextOrder, openGame, orderOfTurn, phone,
-  shot, text, title, useSession, waitForLine,
+  answers, chromium, clearTurns, gameName, gameOverLines, key, loseTurn, losing, menu, nextOrder, openGame, openMenu, orderOfTurn,
+  phone, shot, site, text, title, useSession, waitForLine,
 } from './harness.mjs';
 import { playScenario } from './scenario.mjs';
 
@@ -194,6 +197,108 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     const seen = await peek(page, () => window.seen);
     assert.deepEqual(seen.contexts.map((c) => c.state), ['running'], 'the sound context was made without the player\'s activation');
     assert.deepEqual(seen.clips.map((c) => c.state), seen.clips.map(() => 'running'), 'a clip started in a context that was not running');
+    await page.browserContext().close();
+  });
+});
+
+// A system with no Japanese face: Chromium under a fontconfig that knows
+// DejaVu alone. There every Japanese text must draw in the served face.
+describe('the served face, on a system with no Japanese face (Chromium)', { concurrency: 1 }, () => {
+  const folder = mkdtempSync(join(tmpdir(), 'totepon-fonts-'));
+  writeFileSync(join(folder, 'fonts.conf'), `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir>/usr/share/fonts/truetype/dejavu</dir>
+  <cachedir>${folder}/cache</cachedir>
+</fontconfig>
+`);
+  const session = useSession(chromium, { env: { FONTCONFIG_FILE: join(folder, 'fonts.conf') } });
+  after(() => rmSync(folder, { recursive: true, force: true }));
+
+  // The faces that drew an element's own text (not its children's), from
+  // Chromium's layout: [{ familyName, glyphCount, isCustomFont }].
+  async function facesOf(page, selector) {
+    return (await page.cdp.send('CSS.getPlatformFontsForNode', { nodeId: await nodeOf(page, selector) })).fonts;
+  }
+
+  // Asserts that the Japanese of each element drew in the served face: as
+  // many glyphs in it as the element shows Japanese characters, and as many
+  // glyphs in all as it shows characters (none left undrawn, none of its
+  // Japanese drawn in another face).
+  async function assertServedFace(page, selectors) {
+    await page.evaluate(() => document.fonts.ready);
+    for (const selector of selectors) {
+      const shown = [...await page.$eval(selector, (e) => e.innerText)];
+      const japanese = shown.filter((c) => c > '\u007f').length;
+      const faces = await facesOf(page, selector);
+      const glyphs = (list) => list.reduce((sum, face) => sum + face.glyphCount, 0);
+      const served = faces.filter((face) => face.isCustomFont && face.familyName === 'Noto Sans Mono CJK JP');
+      const drawn = `${selector} ${JSON.stringify(shown.join(''))} drew as ${JSON.stringify(faces)}`;
+      assert.ok(japanese > 0, `${drawn}: no Japanese to draw`);
+      assert.ok(glyphs(served) >= japanese, drawn);
+      assert.equal(glyphs(faces), shown.length, drawn);
+    }
+  }
+
+  it('ends every text\'s faces with the served face, which has every character the page shows in Japanese and in English', async () => {
+    const subset = `${site}/fonts/gothic-subset.woff2`;
+    const covered = new Set(JSON.parse(execFileSync('/usr/bin/python3', ['-c',
+      'import json, sys\nfrom fontTools.ttLib import TTFont\nprint(json.dumps(list(TTFont(sys.argv[1]).getBestCmap())))', subset],
+    { encoding: 'utf8' })));
+    // What the game shows besides the page's own texts.
+    const played = [...Object.keys(answers), ...gameOverLines, title(-32767)].join('');
+    for (const languages of [['ja-JP', 'ja'], ['en-US', 'en']]) {
+      const page = await openGame(session, { languages });
+      const { shown, unserved } = await page.evaluate(() => {
+        const texts = [];
+        const elements = new Set();
+        const walker = document.createTreeWalker(document, NodeFilter.SHOW_TEXT);
+        for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+          const element = node.parentElement;
+          if (element.closest('script, style') || !node.data.trim()) continue;
+          texts.push(node.data);
+          if (element.closest('body') && !getComputedStyle(element).fontFamily.endsWith('"Totepon Gothic"')) {
+            elements.add(element.id ? `#${element.id}` : `${element.parentElement.id || element.parentElement.className} ${element.tagName}`);
+          }
+        }
+        return { shown: texts.join(''), unserved: [...elements] };
+      });
+      assert.deepEqual(unserved, [], `${languages[0]}: texts whose faces do not end in the served face`);
+      const missing = [...new Set(shown + played)].filter((c) => c.trim() && !covered.has(c.codePointAt(0)));
+      assert.deepEqual(missing, [], `${languages[0]}: characters the served face lacks`);
+      await page.browserContext().close();
+    }
+  });
+
+  it('draws every Japanese text in the served face: title, score, menus, touch keys, note, help windows and an order', async () => {
+    const page = await openGame(session, {
+      viewport: phone,
+      // Storage that cannot be read: the note says so.
+      before: () => { Storage.prototype.getItem = () => { throw new DOMException('denied', 'SecurityError'); }; },
+    });
+    await page.cdp.send('DOM.enable');
+    await page.cdp.send('CSS.enable');
+    await assertServedFace(page, ['#TitleL', '#MaruL', '#Mgame', '#Mhelp', '#note',
+      ...['KeyA', 'KeyZ', 'KeyF', 'KeyC'].map((code) => `#touch [data-code="${code}"]`)]);
+    await openMenu(page, 'g');
+    await assertServedFace(page, ['#Mnew', '#Mend']);
+    await shot(page, 'web-fonts-game-menu');
+    await page.keyboard.press('Escape');
+    await menu(page, 'h', 'm');
+    await page.waitForSelector('dialog#hand[open]');
+    await assertServedFace(page, ['#handTitle', ...[0, 1, 2, 3].map((index) => `.handL[data-index="${index}"]`)]);
+    await shot(page, 'web-fonts-how-to-play');
+    await page.keyboard.press('Escape');
+    await openMenu(page, 'h');
+    await assertServedFace(page, ['#Mver', '#Mhand']);
+    await page.keyboard.press('KeyV');
+    await page.waitForSelector('dialog#Ver[open]');
+    await assertServedFace(page, ['#verTitle', '#VerL01', '#VerL02']);
+    await page.keyboard.press('Escape');
+    await menu(page, 'g', 'n');
+    await nextOrder(page);
+    await assertServedFace(page, ['#TitleL']);
+    await shot(page, 'web-fonts-order');
     await page.browserContext().close();
   });
 });
