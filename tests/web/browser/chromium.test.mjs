@@ -103,6 +103,31 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     await page.browserContext().close();
   });
 
+  it('says in the window, in the player\'s language, that a browser which cannot compile the game is too old, and offers no New game', async () => {
+    // As an older engine answers a module it cannot parse.
+    const tooOld = () => {
+      const refuse = () => Promise.reject(new WebAssembly.CompileError('this module uses what this engine lacks'));
+      WebAssembly.instantiateStreaming = refuse;
+      WebAssembly.instantiate = refuse;
+    };
+    for (const [languages, message] of [
+      [['ja-JP', 'ja'], 'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。'],
+      [['en-US', 'en'], 'This browser is too old to run the game. Please update it, or open the game in another browser.'],
+    ]) {
+      const page = await openGame(session, { before: tooOld, languages, ready: false });
+      await page.waitForSelector('html[data-failed]', { timeout: 10000 });
+      assert.equal(await page.$eval('#unsupported', (e) => (e.checkVisibility() ? e.textContent : null)), message);
+      assert.equal(await page.$eval('#Mnew', (e) => e.disabled), true, 'New game is not offered');
+      // The menus still work: Alt+G opens the game menu, and N, which would
+      // choose New game and close the menu, leaves it open.
+      await menu(page, 'g', 'n');
+      assert.equal(await page.$eval('#Mgame', (e) => e.getAttribute('aria-expanded')), 'true');
+      await shot(page, `web-too-old-${languages[1]}`);
+      assert.deepEqual(page.errors, [], 'nothing thrown unseen');
+      await page.browserContext().close();
+    }
+  });
+
   it('follows the browser\'s languages: English menus, titles and help, with the orders and game-over lines in Japanese', async () => {
     const languageOf = async (languages) => {
       const page = await openGame(session, { languages });
