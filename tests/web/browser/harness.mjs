@@ -1,61 +1,18 @@
-// What the browser tests share: the site served on localhost, the engines
-// that play it (each with its own way to press a key and to tap), a fresh
-// page with the watcher, the menus by their access keys, the answers, the
-// waits, and the judge of the time between two changes as drawn.
-import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+// What the puppeteer tests share: the engines that play the site (each with
+// its own way to press a key and to tap), a server and a browser for each
+// suite, a fresh page with the watcher, the menus by their access keys and
+// the waits; and, from game.mjs, the game's texts and answers, the server
+// and the judge of the time between two changes as drawn.
 import { mkdirSync } from 'node:fs';
-import net from 'node:net';
 import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
+import { answers, losing, serve } from './game.mjs';
 
-export const site = process.env.TOTEPON_SITE;
-assert.ok(site, 'TOTEPON_SITE names the built site');
-export const gameName = 'とてぽんのはたあげゲーム';
-export const title = (best) => `${gameName}<ハイスコア:${best}>`;
-// The answer of each order, by its caption.
-export const answers = {
-  '「しろ」あげて♪': 'KeyA', '「しろ」さげて♪': 'KeyZ', '「しろ」あげないで♪': 'KeyZ', '「しろ」さげないで♪': 'KeyA',
-  '「あか」あげて♪': 'KeyF', '「あか」さげて♪': 'KeyC', '「あか」あげないで♪': 'KeyC', '「あか」さげないで♪': 'KeyF',
-};
-// A key that loses each order: one of the other flag's keys.
-export const losing = { KeyA: 'KeyC', KeyZ: 'KeyF', KeyF: 'KeyZ', KeyC: 'KeyA' };
-// What the game shows after a lost turn, one line after another.
-export const gameOverLines = ['………', '…しっぱいしちゃった……', 'でも…', 'またあそんでね♪', gameName];
+export * from './game.mjs';
+
 // What a Russian layout calls the keys at the answers' places.
 const russian = { KeyA: 'ф', KeyZ: 'я', KeyF: 'а', KeyC: 'с' };
 export const phone = { width: 390, height: 844, hasTouch: true, isMobile: true, deviceScaleFactor: 3 };
-
-function freePort() {
-  return new Promise((resolve) => {
-    const probe = net.createServer().listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-// The site on a port of its own, as python3 -m http.server serves it; its
-// origin is localhost, a secure context, so the service worker runs.
-export async function serve() {
-  const port = await freePort();
-  const child = spawn('/usr/bin/python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
-    { stdio: 'ignore' });
-  const stop = () => new Promise((resolve) => {
-    if (child.exitCode !== null || child.signalCode !== null) { resolve(); return; }
-    child.once('exit', resolve);
-    child.kill();
-  });
-  for (let i = 0; i < 100; i += 1) {
-    try {
-      const response = await fetch(`http://127.0.0.1:${port}/index.html`);
-      if (response.ok) return { origin: `http://localhost:${port}`, stop };
-    } catch { /* not yet */ }
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  await stop();
-  throw new Error('the web server did not start');
-}
 
 // A key at a place on the keyboard, with the name the layout gives it, sent
 // through CDP (Chromium), which sets the key's name and place apart.
@@ -274,29 +231,4 @@ export async function clearTurns(page, answer, turns) {
 export async function loseTurn(page, answer, turn) {
   const order = await orderOfTurn(page, turn);
   await answer(page, losing[answers[order]]);
-}
-
-// The game runs on a clock of its own and draws at each frame everything
-// due since the last, so a change due at time d shows in the first frame
-// that runs at or after d. Under load frames come late, and late by as much
-// as the load makes them. For a change seen at time t: the time the frame
-// that drew it began, and the time the frame before it began; the change
-// fell due between the two.
-function drawnBetween(frames, t) {
-  const drawing = frames.filter((f) => f.t <= t).at(-1);
-  const before = frames.filter((f) => f.stamp < drawing.stamp).at(-1);
-  return { after: before ? before.t : -Infinity, by: drawing.t };
-}
-
-// Asserts that the seen changes fell due the given gaps apart: each gap
-// must fit between the earliest and the latest moments they could have
-// fallen due, given the frames that drew them (2 ms for the clocks' reads).
-export function assertGaps(frames, seenTimes, gaps, what) {
-  const due = seenTimes.map((t) => drawnBetween(frames, t));
-  gaps.forEach((gap, i) => {
-    const shortest = due[i + 1].after - due[i].by - 2;
-    const longest = due[i + 1].by - due[i].after + 2;
-    assert.ok(gap >= shortest && gap <= longest,
-      `${what} ${i + 1} should come ${gap} ms after the last; as drawn it came between ${Math.round(shortest)} and ${Math.round(longest)} ms after`);
-  });
 }

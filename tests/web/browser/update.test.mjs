@@ -7,26 +7,20 @@
 // with TOTEPON_SITE naming the built site (build-web/site).
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync, writeFileSync } from 'node:fs';
-import net from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { answers, chromium, serve, site } from './harness.mjs';
 
-const site = process.env.TOTEPON_SITE;
-assert.ok(site, 'TOTEPON_SITE names the built site');
 const source = fileURLToPath(new URL('../../..', import.meta.url));
 const work = mkdtempSync(join(tmpdir(), 'totepon-update-'));
 const served = join(work, 'served');
 // The files a page fetches after it shows, whose bytes tell their build.
 const fetchedLater = ['Sound/S001.wav', 'pictures/WdRd@2x.webp'];
-const answers = {
-  '「しろ」あげて♪': 'KeyA', '「しろ」さげて♪': 'KeyZ', '「しろ」あげないで♪': 'KeyZ', '「しろ」さげないで♪': 'KeyA',
-  '「あか」あげて♪': 'KeyF', '「あか」さげて♪': 'KeyC', '「あか」あげないで♪': 'KeyC', '「あか」さげないで♪': 'KeyF',
-};
 
 const sha256 = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
@@ -69,36 +63,6 @@ let server;
 let origin;
 let browser;
 
-function freePort() {
-  return new Promise((resolve) => {
-    const probe = net.createServer().listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
-async function startServer(port) {
-  const child = spawn('/usr/bin/python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', served],
-    { stdio: 'ignore' });
-  for (let i = 0; i < 100; i += 1) {
-    try {
-      const response = await fetch(`http://127.0.0.1:${port}/index.html`);
-      if (response.ok) return child;
-    } catch { /* not yet */ }
-    await new Promise((resolve) => setTimeout(resolve, 50));
-  }
-  throw new Error('the web server did not start');
-}
-
-function stopServer(child) {
-  return new Promise((resolve) => {
-    if (child.exitCode !== null || child.signalCode !== null) { resolve(); return; }
-    child.once('exit', resolve);
-    child.kill();
-  });
-}
-
 let buildA;
 let buildB;
 
@@ -118,21 +82,14 @@ before(async () => {
   upload(buildA);
   const dayAgo = new Date(Date.now() - 24 * 3600 * 1000);
   for (const path of files(served)) utimesSync(join(served, path), dayAgo, dayAgo);
-  const port = await freePort();
-  // localhost, not 127.0.0.1: a secure context, so the service worker runs.
-  origin = `http://localhost:${port}`;
-  server = await startServer(port);
-  browser = await puppeteer.launch({
-    executablePath: '/usr/bin/chromium',
-    headless: true,
-    args: ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-      '--disable-component-update', '--disable-sync', '--disable-dev-shm-usage'],
-  });
+  server = await serve(served);
+  ({ origin } = server);
+  browser = await puppeteer.launch(chromium.launch);
 });
 
 after(async () => {
   await browser?.close();
-  if (server) await stopServer(server);
+  await server?.stop();
   rmSync(work, { recursive: true, force: true });
 });
 
@@ -298,7 +255,7 @@ describe('a new build of the browser edition', { concurrency: 1 }, () => {
     assert.deepEqual(other.errors, []);
 
     // With no network, the game of A plays on, and B plays.
-    await stopServer(server);
+    await server.stop();
     await clearTurn(playing, score++);
     await wholeBuild(playing, 'the page in a game, offline', 'A');
     await visit(other, 'the visit offline', 'B');

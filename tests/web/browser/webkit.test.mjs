@@ -12,25 +12,15 @@ import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
-import net from 'node:net';
 import os from 'node:os';
 import path from 'node:path';
 import { Builder, By, Key, until } from 'selenium-webdriver';
+import {
+  answers, assertGaps, drawnBetween, freePort, gameName, gameOverLines, losing, serve, site, title,
+} from './game.mjs';
 
-const site = process.env.TOTEPON_SITE;
-assert.ok(site, 'TOTEPON_SITE names the built site');
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
-const gameName = 'とてぽんのはたあげゲーム';
-const title = (best) => `${gameName}<ハイスコア:${best}>`;
 const scoreKey = 'totepon/Data/score.dat';
-// The answer of each order, by its caption.
-const answers = {
-  '「しろ」あげて♪': 'KeyA', '「しろ」さげて♪': 'KeyZ', '「しろ」あげないで♪': 'KeyZ', '「しろ」さげないで♪': 'KeyA',
-  '「あか」あげて♪': 'KeyF', '「あか」さげて♪': 'KeyC', '「あか」あげないで♪': 'KeyC', '「あか」さげないで♪': 'KeyF',
-};
-// A key that loses each order: one of the other flag's keys.
-const losing = { KeyA: 'KeyC', KeyZ: 'KeyF', KeyF: 'KeyZ', KeyC: 'KeyA' };
-const gameOverLines = ['………', '…しっぱいしちゃった……', 'でも…', 'またあそんでね♪', gameName];
 const sha256 = (text) => createHash('sha256').update(text).digest('hex');
 
 // Watches the page as a player's eyes and ears would: every change of the
@@ -84,15 +74,6 @@ function testCopy() {
   return copy;
 }
 
-function freePort() {
-  return new Promise((resolve) => {
-    const probe = net.createServer().listen(0, '127.0.0.1', () => {
-      const { port } = probe.address();
-      probe.close(() => resolve(port));
-    });
-  });
-}
-
 async function answering(url, what) {
   for (let i = 0; i < 200; i += 1) {
     try {
@@ -113,17 +94,10 @@ function stop(child) {
 }
 
 let copy;
-let port;
 let origin;
 let server;
 let xvfb;
 let display;
-
-async function startServer() {
-  server = spawn('/usr/bin/python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', copy],
-    { stdio: 'ignore' });
-  await answering(`http://127.0.0.1:${port}/index.html`, 'the web server');
-}
 
 // A private X server on a display number it picks itself (-displayfd).
 function startXvfb() {
@@ -141,15 +115,13 @@ function startXvfb() {
 
 before(async () => {
   copy = testCopy();
-  port = await freePort();
-  // localhost, not 127.0.0.1: a secure context, so the service worker runs.
-  origin = `http://localhost:${port}`;
-  await startServer();
+  server = await serve(copy);
+  ({ origin } = server);
   ({ child: xvfb, display } = await startXvfb());
 });
 
 after(async () => {
-  await stop(server);
+  await server?.stop();
   await stop(xvfb);
   if (copy) rmSync(copy, { recursive: true, force: true });
 });
@@ -253,30 +225,6 @@ async function shot(driver, name, { picture = false } = {}) {
   writeFileSync(`${process.env.TOTEPON_SHOTS}/${name}.png`, Buffer.from(await driver.takeScreenshot(), 'base64'));
 }
 
-// The game runs on a clock of its own and draws at each frame everything
-// due since the last, so a change due at time d shows in the first frame
-// that runs at or after d. For a change seen at time t: the time the frame
-// that drew it began, and the time the frame before it began; the change
-// fell due between the two.
-function drawnBetween(frames, t) {
-  const drawing = frames.filter((f) => f.t <= t).at(-1);
-  const before = frames.filter((f) => f.stamp < drawing.stamp).at(-1);
-  return { after: before ? before.t : -Infinity, by: drawing.t };
-}
-
-// Asserts that the seen changes fell due the given gaps apart: each gap
-// must fit between the earliest and the latest moments they could have
-// fallen due, given the frames that drew them (2 ms for the clocks' reads).
-function assertGaps(frames, seenTimes, gaps, what) {
-  const due = seenTimes.map((t) => drawnBetween(frames, t));
-  gaps.forEach((gap, i) => {
-    const shortest = due[i + 1].after - due[i].by - 2;
-    const longest = due[i + 1].by - due[i].after + 2;
-    assert.ok(gap >= shortest && gap <= longest,
-      `${what} ${i + 1} should come ${gap} ms after the last; as drawn it came between ${Math.round(shortest)} and ${Math.round(longest)} ms after`);
-  });
-}
-
 // The game-over lines, the last five changes of the order line, came in
 // order and 1, 3, 1 and 3 s apart.
 async function assertGameOver(driver) {
@@ -350,7 +298,7 @@ describe('the browser edition in WebKit', { concurrency: 1 }, () => {
       });
     });
     assert.equal(state, 'activated');
-    await stop(server);
+    await server.stop();
     try {
       await driver.navigate().refresh();
       await driver.wait(until.elementLocated(By.css('html[data-ready]')), 20000);
@@ -358,7 +306,7 @@ describe('the browser edition in WebKit', { concurrency: 1 }, () => {
       await orderOfTurn(driver, 1);
       assert.deepEqual((await seen(driver)).errors, []);
     } finally {
-      await startServer();
+      server = await serve(copy, server.port);  // the same origin, with its worker
     }
   });
 });

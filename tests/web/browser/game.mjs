@@ -1,0 +1,78 @@
+// The game as every engine's tests see it: its texts and answers, the site
+// served on localhost, and the judge of the time between two changes as
+// drawn. Plain node: the puppeteer tests (harness.mjs) and the WebKit tests
+// (selenium-webdriver) both use it.
+import assert from 'node:assert/strict';
+import { spawn } from 'node:child_process';
+import net from 'node:net';
+
+export const site = process.env.TOTEPON_SITE;
+assert.ok(site, 'TOTEPON_SITE names the built site');
+export const gameName = 'とてぽんのはたあげゲーム';
+export const title = (best) => `${gameName}<ハイスコア:${best}>`;
+// The answer of each order, by its caption.
+export const answers = {
+  '「しろ」あげて♪': 'KeyA', '「しろ」さげて♪': 'KeyZ', '「しろ」あげないで♪': 'KeyZ', '「しろ」さげないで♪': 'KeyA',
+  '「あか」あげて♪': 'KeyF', '「あか」さげて♪': 'KeyC', '「あか」あげないで♪': 'KeyC', '「あか」さげないで♪': 'KeyF',
+};
+// A key that loses each order: one of the other flag's keys.
+export const losing = { KeyA: 'KeyC', KeyZ: 'KeyF', KeyF: 'KeyZ', KeyC: 'KeyA' };
+// What the game shows after a lost turn, one line after another.
+export const gameOverLines = ['………', '…しっぱいしちゃった……', 'でも…', 'またあそんでね♪', gameName];
+
+export function freePort() {
+  return new Promise((resolve) => {
+    const probe = net.createServer().listen(0, '127.0.0.1', () => {
+      const { port } = probe.address();
+      probe.close(() => resolve(port));
+    });
+  });
+}
+
+// Serves a folder (the built site unless given) on a port (a free one
+// unless given), as python3 -m http.server serves it. Its origin is
+// localhost, not 127.0.0.1: a secure context, so the service worker runs.
+export async function serve(folder = site, port = undefined) {
+  const at = port ?? await freePort();
+  const child = spawn('/usr/bin/python3', ['-m', 'http.server', String(at), '--bind', '127.0.0.1', '--directory', folder],
+    { stdio: 'ignore' });
+  const stop = () => new Promise((resolve) => {
+    if (child.exitCode !== null || child.signalCode !== null) { resolve(); return; }
+    child.once('exit', resolve);
+    child.kill();
+  });
+  for (let i = 0; i < 100; i += 1) {
+    try {
+      const response = await fetch(`http://127.0.0.1:${at}/index.html`);
+      if (response.ok) return { origin: `http://localhost:${at}`, port: at, stop };
+    } catch { /* not yet */ }
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
+  await stop();
+  throw new Error('the web server did not start');
+}
+
+// The game runs on a clock of its own and draws at each frame everything
+// due since the last, so a change due at time d shows in the first frame
+// that runs at or after d. Under load frames come late, and late by as much
+// as the load makes them. For a change seen at time t: the time the frame
+// that drew it began, and the time the frame before it began; the change
+// fell due between the two.
+export function drawnBetween(frames, t) {
+  const drawing = frames.filter((f) => f.t <= t).at(-1);
+  const before = frames.filter((f) => f.stamp < drawing.stamp).at(-1);
+  return { after: before ? before.t : -Infinity, by: drawing.t };
+}
+
+// Asserts that the seen changes fell due the given gaps apart: each gap
+// must fit between the earliest and the latest moments they could have
+// fallen due, given the frames that drew them (2 ms for the clocks' reads).
+export function assertGaps(frames, seenTimes, gaps, what) {
+  const due = seenTimes.map((t) => drawnBetween(frames, t));
+  gaps.forEach((gap, i) => {
+    const shortest = due[i + 1].after - due[i].by - 2;
+    const longest = due[i + 1].by - due[i].after + 2;
+    assert.ok(gap >= shortest && gap <= longest,
+      `${what} ${i + 1} should come ${gap} ms after the last; as drawn it came between ${Math.round(shortest)} and ${Math.round(longest)} ms after`);
+  });
+}
