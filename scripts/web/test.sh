@@ -11,8 +11,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/web/build.sh -DTOTEPON_WERROR=ON
-# DejaVu: the one face of the test's system with no Japanese face.
-bash scripts/install-missing.sh chromium firefox-esr fonts-dejavu-core wabt node-acorn webkit2gtk-driver xvfb locales
+# DejaVu: the one face of the test's system with no Japanese face; GoogleTest's
+# sources for the rules' tests built as WebAssembly.
+bash scripts/install-missing.sh chromium firefox-esr fonts-dejavu-core wabt node-acorn webkit2gtk-driver xvfb locales googletest
 # WebKitGTK takes the page's language from the locale.
 if ! locale -a | grep -qx 'ja_JP.utf8'; then
   sudo=""
