@@ -78,14 +78,14 @@
   let sharp = false;
   const pictureNames = ['WdRd', 'WuRd', 'WdRu', 'WuRu', 'miss'];
   const pictureSet = (name) => `pictures/${name}.webp 400w, pictures/${name}@2x.webp 800w`;
-  const decoded = new Set();
+  const requested = new Set();  // name and sharpness of each picture asked for
   // Every picture is fetched and decoded ahead, once the game is ready, so
   // a change shows at once; before that only the one on screen loads.
   function preloadPictures() {
     for (const name of pictureNames) {
       const key = `${name} ${sharp}`;
-      if (decoded.has(key)) continue;
-      decoded.add(key);
+      if (requested.has(key)) continue;
+      requested.add(key);
       const image = new Image();
       image.sizes = picture.sizes;
       image.srcset = pictureSet(name);
@@ -457,8 +457,10 @@
     }, 0));
   }
 
-  if (typeof WebAssembly !== 'object' || typeof createTotepon !== 'function') {
-    cannotRun(typeof WebAssembly !== 'object' ? 'no WebAssembly' : 'totepon.js did not load');
+  if (typeof WebAssembly !== 'object') {
+    cannotRun('no WebAssembly');
+  } else if (typeof createTotepon !== 'function') {
+    cannotRun('totepon.js did not load');
   } else {
     try {
       createTotepon({ page }).then(startGame, cannotRun);
