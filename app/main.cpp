@@ -1,6 +1,7 @@
 // とてぽんのはたあげゲーム: creates the application, its window and the
 // parts the game logic talks to, then starts the game's Main.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLocale>
 #include <iostream>
 
@@ -14,7 +15,7 @@
 #include "HelpDialogs.h"
 #include "KeyLatch.h"
 #include "Language.h"
-#include "QtScheduler.h"
+#include "QtClock.h"
 #include "SdlSound.h"
 #include "StderrReporter.h"
 #include "System.h"
@@ -31,8 +32,9 @@ int main(int argc, char* argv[]) {
   const GameFiles files = LocateGameFiles();
   SdlSound sound;
   Game window;
-  KeyLatch keys;
-  QtScheduler scheduler;
+  QtClock clock;
+  KeyLatch keys([&clock](const QKeyEvent& key) { clock.CatchUpTo(key); });
+  Scheduler& scheduler = clock.Steps();
   ClockRandom random;
   StderrReporter reporter;
   System system({window, keys, sound, scheduler, random, reporter}, files.scoreFile);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <utility>
 
 namespace totepon {
 namespace {
@@ -30,7 +31,8 @@ bool NonLatinLetter(int qtKey) {
 }
 }  // namespace
 
-KeyLatch::KeyLatch(QObject* parent) : QObject(parent) {
+KeyLatch::KeyLatch(std::function<void(const QKeyEvent&)> beforeKey, QObject* parent)
+    : QObject(parent), beforeKey_(std::move(beforeKey)) {
   qApp->installEventFilter(this);
   // A key released while another program had the keyboard never sends its
   // release here: on losing the keyboard every key counts as up.
@@ -76,6 +78,7 @@ bool KeyLatch::eventFilter(QObject* watched, QEvent* event) {
     // While a menu is open the keys choose its items (About is Alt+H, A in
     // English): such a press is not an answer.
     if (state && type == QEvent::KeyPress && QApplication::activePopupWidget()) return false;
+    if (state && beforeKey_) beforeKey_(*key);
     if (state && type == QEvent::KeyPress) {
       state->down = true;
       state->pressed = true;

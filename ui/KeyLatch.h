@@ -10,6 +10,7 @@
 // A, Z, F or C on a US keyboard, as virtual-key codes behave on Windows.
 #include <QObject>
 #include <array>
+#include <functional>
 
 class QKeyEvent;
 
@@ -21,8 +22,10 @@ class KeyLatch : public QObject, public KeyState {
   Q_OBJECT
 
  public:
-  // Watches every key event of the application.
-  explicit KeyLatch(QObject* parent = nullptr);
+  // Watches every key event of the application. beforeKey, if given, is
+  // called with each answer key's event before the key's state changes
+  // (the game's clock catches up to the event's time there).
+  explicit KeyLatch(std::function<void(const QKeyEvent&)> beforeKey = {}, QObject* parent = nullptr);
 
   bool Read(Key key) override;
 
@@ -38,6 +41,7 @@ class KeyLatch : public QObject, public KeyState {
   State* StateOf(Key key);
   State* StateOf(const QKeyEvent& event);
 
+  std::function<void(const QKeyEvent&)> beforeKey_;
   std::array<State, 4> keys_{};  // A, Z, F, C
 };
 

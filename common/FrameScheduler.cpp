@@ -12,6 +12,11 @@ void FrameScheduler::Hold() { held_ = true; }
 
 void FrameScheduler::Release() { held_ = false; }
 
+std::optional<double> FrameScheduler::NextDue() const {
+  if (held_ || pending_.empty()) return std::nullopt;
+  return pending_.begin()->first + heldTotal_;
+}
+
 void FrameScheduler::AdvanceTo(double wallMs) {
   if (wallMs < wallNow_) return;
   while (!held_ && !pending_.empty() && pending_.begin()->first + heldTotal_ <= wallMs) {
@@ -20,9 +25,11 @@ void FrameScheduler::AdvanceTo(double wallMs) {
     wallNow_ = gameNow_ + heldTotal_;
     std::function<void()> step = std::move(first->second);
     pending_.erase(first);
+    stepping_ = true;
     step();
+    stepping_ = false;
   }
-  // The rest of the way: the game's time moves with the page's, unless held.
+  // The rest of the way: the game's time moves with the front end's, unless held.
   if (held_) {
     heldTotal_ += wallMs - wallNow_;
   } else {

@@ -1,7 +1,7 @@
 // The browser's scheduler: woken 60, 30 or once a second, the page plays the
-// same game as the desktop, which runs a step every millisecond: the same
-// events at the same game times, the same number of passes, the same
-// verdicts, keys counted in the pass their time falls in.
+// same game as a clock that runs a step every millisecond: the same events at
+// the same game times, the same number of passes, the same verdicts, keys
+// counted in the pass their time falls in.
 #include "FrameScheduler.h"
 
 #include <gtest/gtest.h>
@@ -13,103 +13,17 @@
 
 #include "CodeKeys.h"
 #include "GameFakes.h"
+#include "ReferenceGame.h"
 #include "TempFolder.h"
 
 namespace totepon {
 namespace {
 
-using testing::Event;
-
-constexpr std::int64_t kNewGameAt = 1000;  // the page's clock when New game is chosen
-
-// A key going down or up at a time of the page's clock.
-struct KeyAction {
-  std::int64_t ms;
-  Key key;
-  bool down;
-};
-
-// A pause of the game, as a dialog open from `from` to `to` makes it.
-struct Hold {
-  std::int64_t from = -1;
-  std::int64_t to = -1;
-};
-
-struct Outcome {
-  std::vector<Event> events;
-  long passes = 0;  // one bar update a pass
-  int score = 0;
-  int best = 0;
-};
-
-// The player: reacts to each order as the turn plan says, a while after it
-// shows, and writes down when each key went down and up.
-class Player {
- public:
-  // Turn 1, 「しろ」さげて♪ with both flags down: wait for the time-out.
-  // Turn 2, 「しろ」あげて♪: tap A. Turn 3, 「あか」あげて♪: press F and keep it
-  // down into turn 4, 「あか」さげないで♪, which held F clears at its first
-  // pass. Turn 5, 「あか」さげて♪: press A, which loses.
-  static constexpr std::array<int, 5> kOrders = {2, 1, 5, 8, 6};
-
-  void OnOrder(std::int64_t now, int turn) {
-    switch (turn) {
-      case 1: break;
-      case 2: Tap(now + 250, Key::A); break;
-      case 3: actions.push_back({now + 200, Key::F, true}); break;
-      case 4: actions.push_back({now + 100, Key::F, false}); break;
-      default: Tap(now + 400, Key::A); break;
-    }
-  }
-  std::vector<KeyAction> actions;
-
- private:
-  void Tap(std::int64_t at, Key key) {
-    actions.push_back({at, key, true});
-    actions.push_back({at + 80, key, false});
-  }
-};
-
-void Apply(CodeKeys& keys, const KeyAction& action) {
-  if (action.down) {
-    keys.Down(action.key);
-  } else {
-    keys.Up(action.key);
-  }
-}
-
-constexpr std::int64_t kEnd = 40000;  // the game is over long before
-
-// The desktop: a scheduler stepping every millisecond; the player reacts to
-// what the window shows.
-Outcome PlayOnDesktop(const Hold& hold, std::vector<KeyAction>& actions) {
-  ::totepon::testing::TempFolder folder;
-  ::totepon::testing::VirtualScheduler clock;
-  ::totepon::testing::EventLog log(clock);
-  ::totepon::testing::FakeWindow window(log);
-  ::totepon::testing::FakeSound sound(log);
-  ::totepon::testing::ScriptedRandom random;
-  ::totepon::testing::FakeReporter reporter;
-  CodeKeys keys;
-  System system({window, keys, sound, clock, random, reporter}, folder / "score.dat");
-  for (int order : Player::kOrders) random.Draw(order);
-  Player player;
-  int turn = 0;
-  window.onTitleL = [&](const std::string& text) {
-    if (text.find("♪") != std::string::npos && text != "またあそんでね♪") player.OnOrder(clock.Now(), ++turn);
-  };
-  system.Main();
-  std::size_t next = 0;
-  for (std::int64_t ms = 0; ms <= kEnd; ++ms) {
-    clock.AdvanceTo(ms);
-    if (ms == kNewGameAt) system.NewGame();
-    if (ms == hold.from) clock.Hold();
-    if (ms == hold.to) clock.Release();
-    for (; next < player.actions.size() && player.actions[next].ms == ms; ++next) Apply(keys, player.actions[next]);
-  }
-  actions = player.actions;
-  return {log.events(), window.barSets, system.MaruCount, system.HiScore};
-}
+using testing::Hold;
+using testing::kEnd;
+using testing::KeyAction;
+using testing::kNewGameAt;
+using testing::Outcome;
 
 // The browser: woken every frameMs; between two wake-ups the page gets the
 // events of that time, each with its own time stamp, in order.
@@ -123,20 +37,10 @@ Outcome PlayInBrowser(double frameMs, const Hold& hold, const std::vector<KeyAct
   ::totepon::testing::FakeReporter reporter;
   CodeKeys keys;
   System system({window, keys, sound, clock, random, reporter}, folder / "score.dat");
-  for (int order : Player::kOrders) random.Draw(order);
+  for (int order : testing::Player::kOrders) random.Draw(order);
 
   // Everything the page is told between two wake-ups, by time.
-  struct Input {
-    std::int64_t ms;
-    std::function<void()> what;
-  };
-  std::vector<Input> inputs = {{kNewGameAt, [&] { system.NewGame(); }}};
-  if (hold.from >= 0) {
-    inputs.push_back({hold.from, [&] { clock.Hold(); }});
-    inputs.push_back({hold.to, [&] { clock.Release(); }});
-  }
-  for (const KeyAction& action : actions) inputs.push_back({action.ms, [&keys, action] { Apply(keys, action); }});
-  std::stable_sort(inputs.begin(), inputs.end(), [](const Input& a, const Input& b) { return a.ms < b.ms; });
+  const std::vector<testing::Input> inputs = testing::InputsOf(system, clock, keys, hold, actions);
 
   system.Main();
   std::size_t next = 0;
@@ -162,7 +66,7 @@ class FrameSchedulerTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(FrameSchedulerTest, PlaysTheDesktopsGameWhateverTheFrameRate) {
   std::vector<KeyAction> actions;
-  const Outcome desktop = PlayOnDesktop(GetParam().hold, actions);
+  const Outcome desktop = testing::PlayEveryMillisecond(GetParam().hold, actions);
   ASSERT_EQ(desktop.score, 4) << "the plan clears four turns and loses the fifth";
   ASSERT_EQ(desktop.best, 4);
 
