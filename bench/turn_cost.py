@@ -2,7 +2,10 @@
 game beside a bare Qt window whose bar shrinks by QVariantAnimation
 (bench_bare_bar), turn about, so both meet the same state of the machine.
 
-Usage: turn_cost.py GAME BARE_BAR ROUNDS    (needs DISPLAY, xdotool)
+Usage: turn_cost.py BARE_BAR ROUNDS GAME [GAME...]    (needs DISPLAY, xdotool)
+
+More than one game (another build of it, say) are measured in the same
+rounds, each beside the same bare window.
 
 For each program the main thread (the window thread) is read from /proc
 over 4 s: its time on a core (schedstat, in ns) and its context switches
@@ -81,12 +84,15 @@ def bare_round(bare):
 
 
 def main():
-    game, bare, rounds = sys.argv[1], sys.argv[2], int(sys.argv[3])
-    game_turn, game_rest, bare_turn = [], [], []
+    bare, rounds, games = sys.argv[1], int(sys.argv[2]), sys.argv[3:]
+    game_turn = {game: [] for game in games}
+    game_rest = {game: [] for game in games}
+    bare_turn = []
     for _ in range(rounds):
-        rest, turn = game_round(game)
-        game_rest.append(rest)
-        game_turn.append(turn)
+        for game in games:
+            rest, turn = game_round(game)
+            game_rest[game].append(rest)
+            game_turn[game].append(turn)
         bare_turn.append(bare_round(bare))
 
     def median(rows, i):
@@ -95,13 +101,16 @@ def main():
     def spread(rows, i):
         return f"{min(r[i] for r in rows):.1f} to {max(r[i] for r in rows):.1f}"
 
-    print(f"window thread while a turn runs (median of {rounds} rounds, turn about):")
-    print(f"{'':28} {'the game':>18} {'bare Qt bar':>18} {'ratio':>7}")
+    print(f"window thread while a turn runs (median of {rounds} rounds, turn about), against a bare Qt bar:")
     for i, name in ((0, "share of a core (%)"), (1, "wake-ups per second")):
-        g, b = median(game_turn, i), median(bare_turn, i)
-        print(f"{name:28} {g:8.2f} ({spread(game_turn, i):>9}) {b:7.2f} ({spread(bare_turn, i):>9}) {g / b:7.2f}")
-    print(f"the game's window thread at rest: {median(game_rest, 0):.2f} % of a core, "
-          f"{median(game_rest, 1):.2f} wake-ups per second")
+        b = median(bare_turn, i)
+        print(f"{name}: bare Qt bar {b:.2f} ({spread(bare_turn, i)})")
+        for game in games:
+            g = median(game_turn[game], i)
+            print(f"  {os.path.basename(game)}: {g:.2f} ({spread(game_turn[game], i)}), ratio {g / b:.2f}")
+    for game in games:
+        print(f"{os.path.basename(game)} at rest: {median(game_rest[game], 0):.2f} % of a core, "
+              f"{median(game_rest[game], 1):.2f} wake-ups per second (window thread)")
 
 
 if __name__ == "__main__":
