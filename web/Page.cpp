@@ -144,7 +144,9 @@ EMSCRIPTEN_KEEPALIVE void totepon_release(double time) {
   page->clock.Release();
 }
 
-// Whether a game runs (its sequence, game-over messages included).
-EMSCRIPTEN_KEEPALIVE int totepon_game_running() { return page->system.GameRunning() ? 1 : 0; }
+// When, on the page's clock, the game's next step falls due: -1 while time
+// stands still or nothing is pending. The page sleeps until then, or runs
+// on its frames while steps come faster than frames.
+EMSCRIPTEN_KEEPALIVE double totepon_next_due() { return page->clock.NextDue().value_or(-1); }
 
 }  // extern "C"

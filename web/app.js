@@ -199,20 +199,33 @@
   }
 
   let api = null;
-  let framing = false;
-  // The game runs on the page's frames while it has something to do.
+  // The game's steps run when they fall due. The page sleeps until the next
+  // one (a line, a clip, a picture) or, while steps come faster than the
+  // screen refreshes (a turn's passes, each moving the bar), runs on its
+  // frames. With nothing due (no game, or time standing still) nothing runs.
+  const frameMs = 1000 / 60;
+  let wake = null;  // the frame or the timer asked for
   function frame() {
-    api.frame(performance.now());
-    if (api.running()) {
-      requestAnimationFrame(frame);
-    } else {
-      framing = false;
-    }
+    wake = null;
+    const now = performance.now();
+    api.frame(now);
+    plan(now);
   }
+  function plan(now) {
+    if (wake) {
+      cancelAnimationFrame(wake.frame);
+      clearTimeout(wake.timer);
+      wake = null;
+    }
+    const due = api.nextDue();
+    if (due < 0) return;
+    wake = due - now <= frameMs
+      ? { frame: requestAnimationFrame(frame) }
+      : { timer: setTimeout(frame, Math.ceil(due - now)) };
+  }
+  // New steps were asked for (a new game, time running again): plan anew.
   function runFrames() {
-    if (framing) return;
-    framing = true;
-    requestAnimationFrame(frame);
+    plan(performance.now());
   }
 
   // Time stands still while a help window is open or the page is hidden.
@@ -445,7 +458,7 @@
       exit: module.cwrap('totepon_exit', null, ['number']),
       hold: module.cwrap('totepon_hold', null, ['number']),
       release: module.cwrap('totepon_release', null, ['number']),
-      running: module.cwrap('totepon_game_running', 'number', []),
+      nextDue: module.cwrap('totepon_next_due', 'number', []),
     };
     api.start(readStored());
     document.documentElement.dataset.ready = 'true';

@@ -52,12 +52,13 @@ export async function serve(folder = site, port = undefined) {
   throw new Error('the web server did not start');
 }
 
-// The game runs on a clock of its own and draws at each frame everything
-// due since the last, so a change due at time d shows in the first frame
-// that runs at or after d. Under load frames come late, and late by as much
-// as the load makes them. For a change seen at time t: the time the frame
-// that drew it began, and the time the frame before it began; the change
-// fell due between the two.
+// The game runs on a clock of its own and, at each wake-up of the page (a
+// frame, or a timer set for a step far off), runs and draws everything due
+// since the last, so a change due at time d shows at the first wake-up at or
+// after d. Under load wake-ups come late, and late by as much as the load
+// makes them. For a change seen at time t: the time the wake-up that drew
+// it began, and the time the one before it began; the change fell due
+// between the two.
 export function drawnBetween(frames, t) {
   const drawing = frames.filter((f) => f.t <= t).at(-1);
   const before = frames.filter((f) => f.stamp < drawing.stamp).at(-1);

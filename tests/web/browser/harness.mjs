@@ -95,16 +95,35 @@ export function useSession(engine, { env } = {}) {
 // order line with its time, every key with its event's time, every clip
 // started with the state of its sound context, every sound context made with
 // its state at birth (a browser holds one made without the player's say
-// suspended), and the start of every frame callback (its frame's timestamp
-// and the time it ran), which tells when a change could first be drawn.
+// suspended), and the start of every frame or timer callback (a frame's
+// timestamp and the time it ran), which tells when a change could first be
+// drawn.
 // Installed before the page's own scripts.
 function watch() {
   window.seen = { lines: [], keys: [], clips: [], contexts: [], frames: [] };
+  // Only the page's own wake-ups count, not those of the test's waits (a
+  // puppeteer wait polls at every frame): a callback is the page's when
+  // app.js asked for it.
+  const askedByPage = () => /app\.js/.test(new Error().stack || '');
   const requestFrame = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => requestFrame((stamp) => {
-    window.seen.frames.push({ stamp, t: performance.now() });
-    callback(stamp);
-  });
+  window.requestAnimationFrame = (callback) => {
+    const pages = askedByPage();
+    return requestFrame((stamp) => {
+      if (pages) window.seen.frames.push({ stamp, t: performance.now() });
+      callback(stamp);
+    });
+  };
+  // The page also sleeps until a step far off falls due: a timer's callback
+  // is a wake-up too, stamped with the time it ran.
+  const setTimer = window.setTimeout.bind(window);
+  window.setTimeout = (callback, ms, ...args) => {
+    const pages = askedByPage();
+    return setTimer(() => {
+      const t = performance.now();
+      if (pages) window.seen.frames.push({ stamp: t, t });
+      callback(...args);
+    }, ms);
+  };
   document.addEventListener('keydown', (event) => window.seen.keys.push({ code: event.code, key: event.key, t: event.timeStamp }), true);
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function startAndTell(...args) {

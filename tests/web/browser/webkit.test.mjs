@@ -26,16 +26,34 @@ const sha256 = (text) => createHash('sha256').update(text).digest('hex');
 // Watches the page as a player's eyes and ears would: every change of the
 // order line, every key (its event's time, and the page's clock as the
 // page's own handlers begin and end with it), every clip started, the start
-// of every frame callback (its frame's timestamp and the time it ran), and
+// of every frame or timer callback (a frame's timestamp and the time it ran), and
 // every uncaught error. WebKitWebDriver cannot run a script before the
 // page's, so this goes into the test copy of the page as its first script.
 function watch() {
   window.seen = { lines: [], keys: [], clips: [], frames: [], errors: [] };
+  // Only the page's own wake-ups count, not those of the test's waits (a
+  // puppeteer wait polls at every frame): a callback is the page's when
+  // app.js asked for it.
+  const askedByPage = () => /app\.js/.test(new Error().stack || '');
   const requestFrame = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => requestFrame((stamp) => {
-    window.seen.frames.push({ stamp, t: performance.now() });
-    callback(stamp);
-  });
+  window.requestAnimationFrame = (callback) => {
+    const pages = askedByPage();
+    return requestFrame((stamp) => {
+      if (pages) window.seen.frames.push({ stamp, t: performance.now() });
+      callback(stamp);
+    });
+  };
+  // The page also sleeps until a step far off falls due: a timer's callback
+  // is a wake-up too, stamped with the time it ran.
+  const setTimer = window.setTimeout.bind(window);
+  window.setTimeout = (callback, ms, ...args) => {
+    const pages = askedByPage();
+    return setTimer(() => {
+      const t = performance.now();
+      if (pages) window.seen.frames.push({ stamp: t, t });
+      callback(...args);
+    }, ms);
+  };
   document.addEventListener('keydown', (event) => {
     window.seen.keys.push({ code: event.code, key: event.key, t: event.timeStamp, from: performance.now() });
   }, true);
@@ -182,7 +200,7 @@ const menu = (driver, title, item) => driver.actions().keyDown(Key.ALT).sendKeys
 
 // Waits for turn `turn` (from 1) to show its order, and gives the order. A
 // turn shows its order and its score, one less than its number, in the same
-// frame; the last turn's order stays up through the pause after it.
+// wake-up; the last turn's order stays up through the pause after it.
 function orderOfTurn(driver, turn) {
   return driver.wait(() => driver.executeScript((count) => {
     const line = document.getElementById('TitleL').textContent;
@@ -266,7 +284,7 @@ describe('the browser edition in WebKit', { concurrency: 1 }, () => {
     const shown = drawnBetween(frames, lines.find((line) => line.text.startsWith('「')).t);
     // The game started while the page handled N (between `from` and `to`),
     // and the order fell due 3.7 s later: never drawn before then, and
-    // drawn by the first frame after then.
+    // drawn by the first wake-up after then.
     assert.ok(asked.t <= asked.from);
     assert.ok(shown.by >= asked.from + 3700 - 2, `the first order was drawn ${shown.by - asked.t} ms after N`);
     assert.ok(shown.after <= asked.to + 3700 + 2, `the first order was drawn ${shown.by - asked.t} ms after N, a frame late`);
