@@ -149,8 +149,9 @@ console.log(`the whole site: ${(total / 1024).toFixed(1)} kB (${Object.entries(s
 // the bare page first in even ones, so a build elsewhere on the machine
 // weighs on both alike; the medians are printed with their spread.
 //
-// Wake-ups at rest: a Chromium trace of the page's renderer main thread
-// over 3 s before a game and 3 s after Exit, counting its rendering updates
+// Wake-ups: a Chromium trace of the page's renderer main thread over 3 s
+// at rest before a game and after Exit, and over 2.5 s of a game's intro,
+// where nothing on screen moves, counting its rendering updates
 // (BeginMainFrame), requestAnimationFrame callbacks (FireAnimationFrame),
 // timer callbacks (TimerFire), calls from the browser into the page's
 // scripts (FunctionCall: those callbacks, event listeners and the like)
@@ -187,6 +188,7 @@ function planted(kind) {
 }
 const shareMs = 4000;
 const restMs = 3000;
+const introMs = 2500;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function openPage(path) {
@@ -227,17 +229,17 @@ async function share(cdp) {
   return Object.fromEntries(['cpu', 'busy', 'process', 'layouts'].map((k) => [k, (last[k] - first[k]) / seconds]));
 }
 
-// The page's main thread's wake-ups a second over the next restMs.
-async function wakeUps(page) {
+// The page's main thread's wake-ups a second over the next ms.
+async function wakeUps(page, ms = restMs) {
   await page.tracing.start({ categories: ['toplevel', 'blink', 'devtools.timeline', 'disabled-by-default-devtools.timeline'] });
-  await sleep(restMs);
+  await sleep(ms);
   const { traceEvents } = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
   const started = traceEvents.find((e) => e.name === 'TracingStartedInBrowser');
   const pid = started.args.data.frames.find((f) => f.url.startsWith(origin)).processId;
   const main = traceEvents.find((e) => e.pid === pid && e.ph === 'M' && e.name === 'thread_name'
     && e.args.name === 'CrRendererMain').tid;
   const count = (name) => traceEvents.filter((e) => e.pid === pid && e.tid === main && e.name === name
-    && (e.ph === 'X' || e.ph === 'B')).length / (restMs / 1000);
+    && (e.ph === 'X' || e.ph === 'B')).length / (ms / 1000);
   return {
     frames: count('WebFrameWidgetImpl::BeginMainFrame'),
     raf: count('FireAnimationFrame'),
@@ -255,21 +257,30 @@ const menu = async (page, letter) => {
 };
 const titleIs = (page, test, timeout) => page.waitForFunction(test, { polling: 'mutation', timeout });
 
-// The game's page: at rest once loaded, the first turn, at rest after Exit.
+// The game's page: at rest once loaded; the intro, whose two lines are
+// heard while nothing on screen moves (a step at 1.7 s in the span traced);
+// the first turn; at rest after Exit.
 async function gameRound() {
   const { context, page, cdp } = await openPage('');
   await page.waitForSelector('html[data-ready]');
   await sleep(2000);  // the voice and the other pictures load once the window shows
   const before = await wakeUps(page);
   await menu(page, 'KeyN');
+  await sleep(200);
+  const intro = await wakeUps(page, introMs);  // from 0.2 s to 2.7 s of the 3.7 s intro
   await titleIs(page, () => document.getElementById('TitleL').textContent.startsWith('「'), 10000);
+  const shown = () => page.evaluate(() => [document.getElementById('TitleL').textContent,
+    parseFloat(document.getElementById('TimeberMin').style.width)]);
+  const [order, full] = await shown();
   const turn = await share(cdp);
+  const [stillOrder, shorter] = await shown();
+  if (stillOrder !== order || !(shorter < full)) throw new Error('the span measured ran past the first turn');
   await menu(page, 'KeyX');
   await titleIs(page, () => document.getElementById('TitleL').textContent === 'とてぽんのはたあげゲーム', 5000);
   await sleep(1000);
   const after = await wakeUps(page);
   await context.close();
-  return { turn, before, after };
+  return { turn, before, intro, after };
 }
 
 // The bare page: at rest until a key starts its bar.
@@ -303,10 +314,10 @@ const fields = ['frames', 'raf', 'timers', 'scripts', 'tasks'];
 const rate = (w) => fields.map((f) => w[f].toFixed(1)).join('/');
 console.log('a turn, % of a core: game / bare bar page = ratio, for the main thread\'s CPU time, its busy time, the process\'s CPU time;');
 console.log('layouts a second while a turn runs, game/bare; at rest, a second: frames/rAF callbacks/timers/script calls/tasks,');
-console.log('the game before a game and after Exit, the bare page before its key');
-console.log('round  main thread CPU        main thread busy       renderer process CPU   layouts  before a game       after Exit          bare page');
+console.log('the game before a game, in its intro and after Exit, the bare page before its key');
+console.log('round  main thread CPU        main thread busy       renderer process CPU   layouts  before a game       intro                    after Exit          bare page');
 const cell = (r, k) => `${(r.turn[k] * 100).toFixed(2)} / ${(r.bar.turn[k] * 100).toFixed(2)} = ${(r.turn[k] / r.bar.turn[k]).toFixed(2)}`;
-rounds.forEach((r, i) => console.log(`${String(i + 1).padStart(5)}  ${kinds.map(([k]) => cell(r, k).padEnd(21)).join('  ')}  ${`${r.turn.layouts.toFixed(0)}/${r.bar.turn.layouts.toFixed(0)}`.padEnd(7)}  ${rate(r.before).padEnd(18)}  ${rate(r.after).padEnd(18)}  ${rate(r.bar.rest)}`));
+rounds.forEach((r, i) => console.log(`${String(i + 1).padStart(5)}  ${kinds.map(([k]) => cell(r, k).padEnd(21)).join('  ')}  ${`${r.turn.layouts.toFixed(0)}/${r.bar.turn.layouts.toFixed(0)}`.padEnd(7)}  ${rate(r.before).padEnd(18)}  ${rate(r.intro).padEnd(23)}  ${rate(r.after).padEnd(18)}  ${rate(r.bar.rest)}`));
 for (const [k, name] of kinds) {
   const game = rounds.map((r) => r.turn[k] * 100);
   const bare = rounds.map((r) => r.bar.turn[k] * 100);
@@ -314,12 +325,15 @@ for (const [k, name] of kinds) {
   console.log(`a core's share while a turn runs, ${name} (median of ${runs}, least–most): the game's page ${median(game).toFixed(2)} % (${spread(game)}), the bare bar page ${median(bare).toFixed(2)} % (${spread(bare)}); ratio ${median(ratios).toFixed(2)} (${spread(ratios)})${k === 'cpu' ? ', aim ≤ 1.5' : ''}`);
 }
 const names = { frames: 'frames', raf: 'rAF callbacks', timers: 'timers', scripts: 'script calls', tasks: 'tasks' };
-for (const [name, rest] of [['the game\'s page before a game', (r) => r.before], ['the game\'s page after Exit', (r) => r.after],
+for (const [name, rest] of [['the game\'s page before a game', (r) => r.before],
+  ['the game\'s page in a game\'s intro (nothing on screen moves; a clip starts at one step)', (r) => r.intro],
+  ['the game\'s page after Exit', (r) => r.after],
   ['the bare bar page before its key', (r) => r.bar.rest]]) {
   const figure = (f) => `${names[f]} ${median(rounds.map((r) => rest(r)[f])).toFixed(1)}, ${Math.max(...rounds.map((r) => rest(r)[f])).toFixed(1)}`;
-  console.log(`at rest, ${name}, a second (median, most): ${fields.map(figure).join('; ')}`);
+  console.log(`wake-ups, ${name}, a second (median, most): ${fields.map(figure).join('; ')}`);
 }
-console.log('aim at rest: 0 frames, rAF callbacks, timers and script calls (the tasks are Chromium\'s own, see above)');
+console.log('aim at rest: 0 frames, rAF callbacks, timers and script calls (the tasks are Chromium\'s own, see above);');
+console.log('aim in the intro: a wake-up for each step the player sees or hears, not one a frame');
 
 await browser.close();
 server.kill();
