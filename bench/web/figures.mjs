@@ -150,7 +150,7 @@ console.log(`the whole site: ${(total / 1024).toFixed(1)} kB (${Object.entries(s
 // weighs on both alike; the medians are printed with their spread.
 //
 // Wake-ups: a Chromium trace of the page's renderer main thread over 3 s
-// at rest before a game and after Exit, and over 2.5 s of a game's intro,
+// at rest before a game and after Exit, and over 2 s of a game's intro,
 // where nothing on screen moves, counting its rendering updates
 // (BeginMainFrame), requestAnimationFrame callbacks (FireAnimationFrame),
 // timer callbacks (TimerFire), calls from the browser into the page's
@@ -188,7 +188,7 @@ function planted(kind) {
 }
 const shareMs = 4000;
 const restMs = 3000;
-const introMs = 2500;
+const introMs = 2000;
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 async function openPage(path) {
@@ -267,14 +267,14 @@ async function gameRound() {
   const before = await wakeUps(page);
   await menu(page, 'KeyN');
   await sleep(200);
-  const intro = await wakeUps(page, introMs);  // from 0.2 s to 2.7 s of the 3.7 s intro
+  const intro = await wakeUps(page, introMs);  // from 0.2 s to 2.2 s of the 3.7 s intro
   await titleIs(page, () => document.getElementById('TitleL').textContent.startsWith('「'), 10000);
   const shown = () => page.evaluate(() => [document.getElementById('TitleL').textContent,
     parseFloat(document.getElementById('TimeberMin').style.width)]);
   const [order, full] = await shown();
   const turn = await share(cdp);
   const [stillOrder, shorter] = await shown();
-  if (stillOrder !== order || !(shorter < full)) throw new Error('the span measured ran past the first turn');
+  if (stillOrder !== order || !(shorter < full)) throw new Error(`the span measured ran past the first turn: ${order} ${full} → ${stillOrder} ${shorter}`);
   await menu(page, 'KeyX');
   await titleIs(page, () => document.getElementById('TitleL').textContent === 'とてぽんのはたあげゲーム', 5000);
   await sleep(1000);
