@@ -1,7 +1,8 @@
 // The browser edition's figures, in headless Chromium: first visits of the
 // game's page and of a bare page with the same picture, turn about; the
 // bytes loaded before the game's title shows; the site's size; the share of
-// a core the page takes while a turn runs.
+// a core the page takes while a turn runs, beside a bare page that shrinks
+// the same bar (bare-bar.html); the page's wake-ups at rest.
 // Usage: node figures.mjs SITE_DIR [RUNS]   (bench/web/figures.sh runs it)
 import { spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
@@ -19,7 +20,7 @@ const runs = Number(runsText);
 // The site with the bare page beside it, served as it is.
 const root = mkdtempSync(join(tmpdir(), 'totepon-bench-'));
 cpSync(site, root, { recursive: true });
-cpSync(join(dirname(fileURLToPath(import.meta.url)), 'bare.html'), join(root, 'bare.html'));
+for (const bare of ['bare.html', 'bare-bar.html']) cpSync(join(dirname(fileURLToPath(import.meta.url)), bare), join(root, bare));
 const port = await new Promise((resolve) => {
   const probe = net.createServer().listen(0, '127.0.0.1', () => {
     const { port: free } = probe.address();
@@ -138,40 +139,201 @@ const total = Object.values(sizes).reduce((a, b) => a + b, 0);
 console.log(`the whole site: ${(total / 1024).toFixed(1)} kB (${Object.entries(sizes).sort((a, b) => b[1] - a[1])
   .map(([kind, size]) => `${kind} ${(size / 1024).toFixed(1)}`).join(', ')})`);
 
-// A core's share while a turn runs: the page's main-thread task time over
-// 3 s of a turn, and over 3 s at rest after the game.
-{
+// A turn's cost beside a bare page's, turn about, and the page at rest.
+//
+// A core's share: the page's main-thread CPU time (CDP Performance metrics,
+// see share()) over the first 4 s of the game's first turn (4981 ms, from
+// the frame that shows its order), against bare-bar.html shrinking the same
+// bar over the same span with a requestAnimationFrame loop. Each round
+// measures both in fresh windows, the game's page first in odd rounds and
+// the bare page first in even ones, so a build elsewhere on the machine
+// weighs on both alike; the medians are printed with their spread.
+//
+// Wake-ups: a Chromium trace of the page's renderer main thread over 3 s
+// at rest before a game and after Exit, and over 2 s of a game's intro,
+// where nothing on screen moves, counting its rendering updates
+// (BeginMainFrame), requestAnimationFrame callbacks (FireAnimationFrame),
+// timer callbacks (TimerFire), calls from the browser into the page's
+// scripts (FunctionCall: those callbacks, event listeners and the like)
+// and all its tasks (RunTask). A trace sees every wake-up whatever woke the
+// thread (a CSS animation, a media element, a message, the browser itself),
+// where wrapping requestAnimationFrame and setTimeout in the page would see
+// only the callbacks of the page's own scripts, and only those of the APIs
+// wrapped. It is taken apart from the share, whose time tracing would
+// swell. Chromium runs a few tasks of its own in a page that sleeps, none
+// of them the page's: the trace's start, a memory monitor and, every 2 s
+// while the page holds decoded pictures (the game's page decodes its five
+// ahead), a look for pictures to park. The bare bar page before its key,
+// traced the same way, shows that floor without the pictures.
+//
+// TOTEPON_BENCH_PLANT breaks the game's page on purpose, to see that the
+// figures catch it: `rest-raf` (a requestAnimationFrame loop that never
+// stops), `rest-timer` (a 100 ms interval) or `frame-work` (1 ms more
+// script at each frame).
+const plant = process.env.TOTEPON_BENCH_PLANT ?? '';
+function planted(kind) {
+  if (kind === 'rest-raf') {
+    const loop = () => requestAnimationFrame(loop);
+    loop();
+  } else if (kind === 'rest-timer') {
+    setInterval(() => {}, 100);
+  } else if (kind === 'frame-work') {
+    const loop = () => {
+      const until = performance.now() + 1;
+      while (performance.now() < until) { /* busy */ }
+      requestAnimationFrame(loop);
+    };
+    loop();
+  }
+}
+const shareMs = 4000;
+const restMs = 3000;
+const introMs = 2000;
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function openPage(path) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 400, height: 400 });
   await page.evaluateOnNewDocument(japaneseBrowser);
-  await page.goto(`${origin}/`);
-  await page.waitForSelector('html[data-ready]');
+  if (plant && path === '') await page.evaluateOnNewDocument(planted, plant);
+  await page.goto(`${origin}/${path}`, { waitUntil: 'load' });
   const cdp = await page.createCDPSession();
   await cdp.send('Performance.enable');
-  const taskTime = async () => (await cdp.send('Performance.getMetrics')).metrics.find((m) => m.name === 'TaskDuration').value;
-  const share = async () => {
-    const t0 = await taskTime();
-    const w0 = performance.now();
-    await new Promise((resolve) => setTimeout(resolve, 3000));
-    return ((await taskTime()) - t0) / ((performance.now() - w0) / 1000);
-  };
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('KeyG');
-  await page.keyboard.up('Alt');
-  await page.keyboard.press('KeyN');
-  await page.waitForFunction(() => document.getElementById('TitleL').textContent.startsWith('「'), { timeout: 10000 });
-  const turn = await share();
-  // Exit: the game stops and the page rests.
-  await page.keyboard.down('Alt');
-  await page.keyboard.press('KeyG');
-  await page.keyboard.up('Alt');
-  await page.keyboard.press('KeyX');
-  await page.waitForFunction(() => document.getElementById('TitleL').textContent === 'とてぽんのはたあげゲーム', { timeout: 5000 });
-  const rest = await share();
-  console.log(`a core's share, main thread: ${(turn * 100).toFixed(1)} % while a turn runs, ${(rest * 100).toFixed(2)} % at rest`);
-  await context.close();
+  return { context, page, cdp };
 }
+
+// The page's shares of a core over the next shareMs: its main thread's CPU
+// time (ThreadTime), the same thread's busy time (TaskDuration: the tasks'
+// wall time, which also counts the time the thread waited for a core the
+// machine's other work held) and the whole renderer process's CPU time
+// (ProcessTime: the compositor and raster threads too, in 10 ms steps);
+// and the layouts a second (LayoutCount): each frame that draws the bar
+// anew lays it out, so this tells how many frames the page drew.
+async function share(cdp) {
+  const read = async () => {
+    const { metrics } = await cdp.send('Performance.getMetrics');
+    const value = (name) => metrics.find((m) => m.name === name).value;
+    return {
+      cpu: value('ThreadTime'),
+      busy: value('TaskDuration'),
+      process: value('ProcessTime'),
+      layouts: value('LayoutCount'),
+      at: performance.now(),
+    };
+  };
+  const first = await read();
+  await sleep(shareMs);
+  const last = await read();
+  const seconds = (last.at - first.at) / 1000;
+  return Object.fromEntries(['cpu', 'busy', 'process', 'layouts'].map((k) => [k, (last[k] - first[k]) / seconds]));
+}
+
+// The page's main thread's wake-ups a second over the next ms.
+async function wakeUps(page, ms = restMs) {
+  await page.tracing.start({ categories: ['toplevel', 'blink', 'devtools.timeline', 'disabled-by-default-devtools.timeline'] });
+  await sleep(ms);
+  const { traceEvents } = JSON.parse(new TextDecoder().decode(await page.tracing.stop()));
+  const started = traceEvents.find((e) => e.name === 'TracingStartedInBrowser');
+  const pid = started.args.data.frames.find((f) => f.url.startsWith(origin)).processId;
+  const main = traceEvents.find((e) => e.pid === pid && e.ph === 'M' && e.name === 'thread_name'
+    && e.args.name === 'CrRendererMain').tid;
+  const count = (name) => traceEvents.filter((e) => e.pid === pid && e.tid === main && e.name === name
+    && (e.ph === 'X' || e.ph === 'B')).length / (ms / 1000);
+  return {
+    frames: count('WebFrameWidgetImpl::BeginMainFrame'),
+    raf: count('FireAnimationFrame'),
+    timers: count('TimerFire'),
+    scripts: count('FunctionCall'),
+    tasks: count('ThreadControllerImpl::RunTask'),
+  };
+}
+
+const menu = async (page, letter) => {
+  await page.keyboard.down('Alt');
+  await page.keyboard.press('KeyG');
+  await page.keyboard.up('Alt');
+  await page.keyboard.press(letter);
+};
+const titleIs = (page, test, timeout) => page.waitForFunction(test, { polling: 'mutation', timeout });
+
+// The game's page: at rest once loaded; the intro, whose two lines are
+// heard while nothing on screen moves (a step at 1.7 s in the span traced);
+// the first turn; at rest after Exit.
+async function gameRound() {
+  const { context, page, cdp } = await openPage('');
+  await page.waitForSelector('html[data-ready]');
+  await sleep(2000);  // the voice and the other pictures load once the window shows
+  const before = await wakeUps(page);
+  await menu(page, 'KeyN');
+  await sleep(200);
+  const intro = await wakeUps(page, introMs);  // from 0.2 s to 2.2 s of the 3.7 s intro
+  await titleIs(page, () => document.getElementById('TitleL').textContent.startsWith('「'), 10000);
+  const shown = () => page.evaluate(() => [document.getElementById('TitleL').textContent,
+    parseFloat(document.getElementById('TimeberMin').style.width)]);
+  const [order, full] = await shown();
+  const turn = await share(cdp);
+  const [stillOrder, shorter] = await shown();
+  if (stillOrder !== order || !(shorter < full)) throw new Error(`the span measured ran past the first turn: ${order} ${full} → ${stillOrder} ${shorter}`);
+  await menu(page, 'KeyX');
+  await titleIs(page, () => document.getElementById('TitleL').textContent === 'とてぽんのはたあげゲーム', 5000);
+  await sleep(1000);
+  const after = await wakeUps(page);
+  await context.close();
+  return { turn, before, intro, after };
+}
+
+// The bare page: at rest until a key starts its bar.
+async function bareRound() {
+  const { context, page, cdp } = await openPage('bare-bar.html');
+  await sleep(1000);
+  const rest = await wakeUps(page);
+  await page.keyboard.press('KeyA');
+  const turn = await share(cdp);
+  await context.close();
+  return { turn, rest };
+}
+
+const spread = (values) => `${(Math.min(...values)).toFixed(2)}–${(Math.max(...values)).toFixed(2)}`;
+const rounds = [];
+for (let round = 0; round < runs; round += 1) {
+  let game;
+  let bar;
+  if (round % 2 === 0) {
+    game = await gameRound();
+    bar = await bareRound();
+  } else {
+    bar = await bareRound();
+    game = await gameRound();
+  }
+  rounds.push({ ...game, bar });
+}
+if (plant) console.log(`PLANTED in the game's page: ${plant}`);
+const kinds = [['cpu', 'main thread, CPU time'], ['busy', 'main thread, busy time'], ['process', 'renderer process, CPU time']];
+const fields = ['frames', 'raf', 'timers', 'scripts', 'tasks'];
+const rate = (w) => fields.map((f) => w[f].toFixed(1)).join('/');
+console.log('a turn, % of a core: game / bare bar page = ratio, for the main thread\'s CPU time, its busy time, the process\'s CPU time;');
+console.log('layouts a second while a turn runs, game/bare; at rest, a second: frames/rAF callbacks/timers/script calls/tasks,');
+console.log('the game before a game, in its intro and after Exit, the bare page before its key');
+console.log('round  main thread CPU        main thread busy       renderer process CPU   layouts  before a game       intro                    after Exit          bare page');
+const cell = (r, k) => `${(r.turn[k] * 100).toFixed(2)} / ${(r.bar.turn[k] * 100).toFixed(2)} = ${(r.turn[k] / r.bar.turn[k]).toFixed(2)}`;
+rounds.forEach((r, i) => console.log(`${String(i + 1).padStart(5)}  ${kinds.map(([k]) => cell(r, k).padEnd(21)).join('  ')}  ${`${r.turn.layouts.toFixed(0)}/${r.bar.turn.layouts.toFixed(0)}`.padEnd(7)}  ${rate(r.before).padEnd(18)}  ${rate(r.intro).padEnd(23)}  ${rate(r.after).padEnd(18)}  ${rate(r.bar.rest)}`));
+for (const [k, name] of kinds) {
+  const game = rounds.map((r) => r.turn[k] * 100);
+  const bare = rounds.map((r) => r.bar.turn[k] * 100);
+  const ratios = rounds.map((r) => r.turn[k] / r.bar.turn[k]);
+  console.log(`a core's share while a turn runs, ${name} (median of ${runs}, least–most): the game's page ${median(game).toFixed(2)} % (${spread(game)}), the bare bar page ${median(bare).toFixed(2)} % (${spread(bare)}); ratio ${median(ratios).toFixed(2)} (${spread(ratios)})${k === 'cpu' ? ', aim ≤ 1.5' : ''}`);
+}
+const names = { frames: 'frames', raf: 'rAF callbacks', timers: 'timers', scripts: 'script calls', tasks: 'tasks' };
+for (const [name, rest] of [['the game\'s page before a game', (r) => r.before],
+  ['the game\'s page in a game\'s intro (nothing on screen moves; a clip starts at one step)', (r) => r.intro],
+  ['the game\'s page after Exit', (r) => r.after],
+  ['the bare bar page before its key', (r) => r.bar.rest]]) {
+  const figure = (f) => `${names[f]} ${median(rounds.map((r) => rest(r)[f])).toFixed(1)}, ${Math.max(...rounds.map((r) => rest(r)[f])).toFixed(1)}`;
+  console.log(`wake-ups, ${name}, a second (median, most): ${fields.map(figure).join('; ')}`);
+}
+console.log('aim at rest: 0 frames, rAF callbacks, timers and script calls (the tasks are Chromium\'s own, see above);');
+console.log('aim in the intro: a wake-up for each step the player sees or hears, not one a frame');
 
 await browser.close();
 server.kill();
