@@ -29,6 +29,13 @@ const port = await new Promise((resolve) => {
 });
 const server = spawn('/usr/bin/python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', root],
   { stdio: 'ignore' });
+// A bench that stops on an error leaves no server or copy of the site
+// behind either.
+const cleanUp = () => {
+  server.kill();
+  rmSync(root, { recursive: true, force: true });
+};
+process.on('exit', cleanUp);
 const origin = `http://localhost:${port}`;
 for (let i = 0; i < 100; i += 1) {
   try { if ((await fetch(`${origin}/bare.html`)).ok) break; } catch { /* not yet */ }
@@ -336,5 +343,4 @@ console.log('aim at rest: 0 frames, rAF callbacks, timers and script calls (the 
 console.log('aim in the intro: a wake-up for each step the player sees or hears, not one a frame');
 
 await browser.close();
-server.kill();
-rmSync(root, { recursive: true, force: true });
+cleanUp();
