@@ -1,99 +1,265 @@
-"""Checks what the game played into SDL's disk audio driver.
+"""Checks what the game played, from a recording of it.
 
-Usage: audio_check.py [--underruns] RECORDING SOUND_FOLDER STEM [STEM ...]
+Usage: audio_check.py [--underruns] [--growth GROWTH] RECORDING SOUND_FOLDER STEM [STEM ...]
 
 The recording is raw 16-bit little-endian mono at 22050 Hz, the format the
-game opens its audio device in. It is cut into
-bursts of sound separated by at least 250 ms of silence; there must be one
-burst per expected clip, in order, each as long as the voiced part of its
-clip, and the intro and game-over clips must start at their fixed distances.
+game opens its audio device in (SDL's disk audio driver writes it as it is;
+the PulseAudio test records its sink in the same format). Each expected clip
+is found in it by its own sound, in order: the clip's samples are
+correlated with the recording after the end of the clip found before, and
+the best match is the clip. Then:
+- every clip sounds whole: each voiced part of it is heard, in order, where
+  it belongs (a clip cut short by the next one fails);
+- nothing else sounds: sound that none of the clips found accounts for (a
+  clip played twice or out of its place, a stray clip) fails;
+- the intro and game-over clips start at their fixed distances, within
+  TIMING_SLACK_MS.
 
-Those distances are checked loosely (TIMING_SLACK_MS). The disk driver
-writes a buffer, then sleeps for the buffer's length: on a busy machine it
-oversleeps and writes less than real time, so gaps in the recording come
-out short; and a step of the game that runs late is followed by the next at
-its own due time, so a real gap can be short too. The exact times are
-proven in virtual time; this check catches a pause that is missing or
-doubled, or a clip out of place.
+The distances are judged in real time, as the game keeps them, and not on
+the recording's own clock where that clock is not real time: SDL's disk
+audio driver writes a buffer and then sleeps for the buffer's length, so on a
+busy machine it oversleeps and the recording holds less time than passed
+(2 s between two clips have come out as 1.56 s). With --growth, a file of
+"MILLISECONDS BYTES" lines from file_growth.py that tells when each part of
+the recording was written, a place in the recording is read as the moment
+it was written. A step of the game that runs late is followed by the next at
+its own due time, so a real distance can come out short by that lateness
+too: the slack is for that. The exact times are proven in virtual time;
+this check catches a pause that is missing or doubled, or a clip out of
+place, cut short, missing or played twice.
+
+With --underruns (a real sound server): a client starved of the CPU
+underruns, and the server plays silence inside a clip, which then comes out
+longer, never shorter; each voiced part may come up to TIMING_SLACK_MS late
+within its clip.
 """
-import array
 import sys
 import wave
 
+import numpy as np
+
 RATE = 22050
-CHANNELS = 1
 WINDOW_MS = 10
-SILENCE_MS = 250
 LEVEL = 300  # RMS in 16-bit units that counts as sound
 TIMING_SLACK_MS = 200
+# The distances the game keeps between the starts of its clips, in ms.
+DISTANCES = (("S001", "S002", 1600), ("End001", "End002", 3000), ("End002", "End003", 1000))
+FIRST_ORDER_AFTER_S002_MS = 2000
+
+# A clip is looked for where its normalized correlation with the recording
+# first reaches CANDIDATE; each of its voiced parts (PART_MS long) must then
+# match at least PART_MATCH where it belongs. The clip itself matches 1.0
+# (the disk driver) or nearly (a sound server resamples it). Another clip
+# matches at most 0.6 as a whole (the orders share words) and its parts fail
+# where they differ; a clip cut short still reaches CANDIDATE, so that its
+# parts tell where it was cut.
+CANDIDATE = 0.4
+PART_MS = 50
+PART_MATCH = 0.8
+# Sound outside every clip found, for this long, is a sound too many.
+STRAY_MS = 30
 
 
-def envelope(samples, rate, channels):
-    per_window = rate * WINDOW_MS // 1000 * channels
-    levels = []
-    for start in range(0, len(samples) - per_window + 1, per_window):
-        chunk = samples[start:start + per_window]
-        levels.append((sum(s * s for s in chunk) / len(chunk)) ** 0.5)
-    return levels
+def ms(samples):
+    return int(round(samples * 1000 / RATE))
 
 
-def bursts(levels):
-    """(start_ms, length_ms) of each run of sound."""
-    found, start, quiet = [], None, 0
-    for i, level in enumerate(levels):
-        if level >= LEVEL:
-            if start is None:
-                start = i
-            quiet = 0
-        elif start is not None:
-            quiet += 1
-            if quiet * WINDOW_MS >= SILENCE_MS:
-                found.append((start * WINDOW_MS, (i - quiet + 1 - start) * WINDOW_MS))
-                start, quiet = None, 0
-    if start is not None:
-        found.append((start * WINDOW_MS, (len(levels) - quiet - start) * WINDOW_MS))
-    return found
+def samples_of(milliseconds):
+    return int(round(milliseconds * RATE / 1000))
 
 
-def clip_length(path):
-    with wave.open(path) as clip:
-        samples = array.array("h", clip.readframes(clip.getnframes()))
-        spans = bursts(envelope(samples, clip.getframerate(), clip.getnchannels()))
-    return spans[-1][0] + spans[-1][1] - spans[0][0]
+def softened(samples):
+    """The samples below about 4 kHz. A sound server resamples a clip on its
+    way to the sink and back, which blurs the highest frequencies (a hissed
+    consonant alone can then match as little as 0.5); below 4 kHz a voice
+    keeps its words, and every clip is told apart from the others."""
+    taps = np.arange(-31, 32)
+    kernel = np.sinc(2 * 4000 / RATE * taps) * np.hanning(len(taps))
+    return np.convolve(samples, kernel / kernel.sum(), mode="same")
+
+
+def levels(samples):
+    """RMS of each WINDOW_MS window."""
+    per_window = samples_of(WINDOW_MS)
+    whole = len(samples) // per_window * per_window
+    return np.sqrt(np.mean(samples[:whole].reshape(-1, per_window) ** 2, axis=1))
+
+
+class Clip:
+    def __init__(self, path):
+        with wave.open(path) as clip:
+            if clip.getframerate() != RATE or clip.getnchannels() != 1 or clip.getsampwidth() != 2:
+                raise SystemExit(f"FAIL: {path} is not 16-bit mono at {RATE} Hz")
+            self.samples = softened(np.frombuffer(clip.readframes(clip.getnframes()), dtype="<i2").astype(np.float64))
+        # The voiced parts: each PART_MS piece of the clip that holds sound.
+        # The quiet ones (silences between words) tell nothing.
+        length = samples_of(PART_MS)
+        self.parts = [
+            start for start in range(0, len(self.samples) - length + 1, length)
+            if np.sqrt(np.mean(self.samples[start:start + length] ** 2)) >= LEVEL
+        ]
+        self.part_length = length
+        self.voiced_end = self.parts[-1] + length
+
+
+class Recording:
+    def __init__(self, path, growth=None):
+        with open(path, "rb") as raw:
+            data = raw.read()
+        self.samples = np.frombuffer(data[:len(data) // 2 * 2], dtype="<i2").astype(np.float64)
+        # Padded, so that a clip still arriving at the end can be found (and
+        # then counts as cut short).
+        self.padded = softened(np.concatenate([self.samples, np.zeros(RATE * 2)]))
+        self.written = self.read_growth(growth) if growth else None
+
+    def read_growth(self, path):
+        """(sizes in samples, ms) at which each size was first seen: the
+        recording's own file, from its last truncation on (the game opens the
+        device, and so the file, anew for each game)."""
+        points = np.loadtxt(path, ndmin=2)
+        times, sizes = points[:, 0], points[:, 1] // 2
+        shrunk = np.nonzero(np.diff(sizes) < 0)[0]
+        if len(shrunk):
+            times, sizes = times[shrunk[-1] + 1:], sizes[shrunk[-1] + 1:]
+        first = np.concatenate([[True], np.diff(sizes) > 0])
+        return sizes[first], times[first]
+
+    def real_ms(self, position):
+        """The moment, in ms, at which the sample at `position` was written:
+        on the growth file's clock when there is one, else the recording's."""
+        if self.written is None:
+            return ms(position)
+        sizes, times = self.written
+        # The file grows a block at a time: a sample inside a block was
+        # written between the block before it and its own block.
+        return float(np.interp(position + 1, sizes, times))
+
+    def match(self, piece, first, last):
+        """Normalized correlation of `piece` with the recording at each place
+        from `first` to `last` (positions of the piece's first sample)."""
+        first, last = max(first, 0), min(last, len(self.padded) - len(piece))
+        if last < first:
+            return np.zeros(0)
+        return normalized_correlation(self.padded[first:last + len(piece)], piece)
+
+
+def normalized_correlation(signal, piece):
+    """For each place k at which piece fits in signal, the correlation of
+    piece with signal[k:k + len(piece)], divided by both their norms: 1.0
+    where the signal holds the piece itself (at any loudness)."""
+    length = len(piece)
+    size = 1 << int(np.ceil(np.log2(len(signal) + length)))
+    products = np.fft.irfft(np.fft.rfft(signal, size) * np.fft.rfft(piece[::-1], size), size)
+    # products[k + length - 1] is the sum of signal[k + j] * piece[j].
+    correlation = products[length - 1:len(signal)]
+    energy = np.concatenate([[0.0], np.cumsum(signal ** 2)])
+    energy = energy[length:] - energy[:-length]
+    piece_energy = float(np.sum(piece ** 2))
+    # A floor under the signal's energy: faint noise is no match, and
+    # silence none at all.
+    energy = np.maximum(energy, piece_energy * 0.01)
+    return correlation / np.sqrt(energy * piece_energy)
+
+
+def find_clip(recording, clip, stem, after, late_ms):
+    """Finds the clip at or after the sample `after` and checks that it
+    sounds whole. Gives (start, end): where its first sample and the end of
+    its last voiced part are in the recording."""
+    scores = recording.match(clip.samples, after, len(recording.padded))
+    matches = np.nonzero(scores >= CANDIDATE)[0]
+    if not len(matches):
+        best = int(np.argmax(scores)) if len(scores) else 0
+        near = f"its best match there is {scores[best]:.2f}, at {ms(after + best)} ms" if len(scores) else "no room"
+        raise SystemExit(f"FAIL: {stem} never sounded after {ms(after)} ms of the recording ({near})")
+    # The first place it may sound (the same clip may come again later), at
+    # its best alignment there.
+    first = matches[0]
+    start = after + first + int(np.argmax(scores[first:first + len(clip.samples)]))
+    # Each voiced part in turn, each no earlier than the one before it and
+    # at most late_ms late in all. The first may also come early: the best
+    # match of the whole clip can align with a stretch after an underrun.
+    late = samples_of(late_ms)
+    earliest = -late
+    for part in clip.parts:
+        piece = clip.samples[part:part + clip.part_length]
+        scores = recording.match(piece, start + part + earliest, start + part + late)
+        best = int(np.argmax(scores)) if len(scores) else 0
+        if not len(scores) or scores[best] < PART_MATCH:
+            score = f"{scores[best]:.2f}" if len(scores) else "none"
+            raise SystemExit(
+                f"FAIL: {stem} was cut short, garbled or replaced: its sound at {ms(part)} ms of its "
+                f"{ms(clip.voiced_end)} ms was not heard (best match {score}) in the clip "
+                f"that started at {ms(start)} ms of the recording")
+        delay = max(start + part + earliest, 0) - start - part + best
+        if part == clip.parts[0] and delay < 0:
+            start, delay = start + delay, 0
+        earliest = delay
+    return start, start + clip.voiced_end + earliest
+
+
+def stray_sound(recording, spans):
+    """The first run of sound at least STRAY_MS long outside the spans, as
+    (start ms, length ms), or None."""
+    loud = levels(recording.samples) >= LEVEL
+    per_window = samples_of(WINDOW_MS)
+    for begin, end in spans:
+        loud[begin // per_window:-(-end // per_window)] = False
+    run = 0
+    for window, sounding in enumerate(loud):
+        run = run + 1 if sounding else 0
+        if run * WINDOW_MS >= STRAY_MS:
+            first = window - run + 1
+            while first + run < len(loud) and loud[first + run]:
+                run += 1
+            return first * WINDOW_MS, run * WINDOW_MS
+    return None
+
+
+def check(recording, folder, stems, late_ms):
+    clips = {stem: Clip(f"{folder}/{stem}.wav") for stem in set(stems)}
+    found, after = [], 0
+    clock = ", in real time" if recording.written else ""
+    for stem in stems:
+        start, end = find_clip(recording, clips[stem], stem, after, late_ms)
+        found.append((stem, start, end))
+        since = recording.real_ms(start) - recording.real_ms(found[0][1])
+        print(f"{stem}: at {ms(start)} ms of the recording ({since:.0f} ms after the first clip{clock}), "
+              f"its voice ending {ms(end - start)} ms after its start (in the clip: {ms(clips[stem].voiced_end)})",
+              flush=True)
+        after = end
+    stray = stray_sound(recording, [(start, end) for _, start, end in found])
+    if stray:
+        raise SystemExit(f"FAIL: sound at {stray[0]} ms of the recording, {stray[1]} ms long, "
+                         "is none of the expected clips")
+    starts = {}
+    for stem, start, _ in found:
+        starts.setdefault(stem, recording.real_ms(start))
+    for first, second, distance in DISTANCES:
+        measured = starts[second] - starts[first]
+        if abs(measured - distance) > TIMING_SLACK_MS:
+            raise SystemExit(f"FAIL: {second} started {measured:.0f} ms after {first}, not {distance}")
+    first_order = recording.real_ms(found[2][1])
+    measured = first_order - starts["S002"]
+    if abs(measured - FIRST_ORDER_AFTER_S002_MS) > TIMING_SLACK_MS:
+        raise SystemExit(f"FAIL: the first order started {measured:.0f} ms after S002, "
+                         f"not {FIRST_ORDER_AFTER_S002_MS}")
 
 
 def main():
     args = sys.argv[1:]
-    # On a real sound server a client starved of the CPU underruns: the server
-    # plays silence inside the clip, which comes out longer, never shorter.
-    stretch_ms = 40
-    if args[0] == "--underruns":
-        stretch_ms = TIMING_SLACK_MS
-        args = args[1:]
-    recording, folder, stems = args[0], args[1], args[2:]
-    samples = array.array("h")
-    with open(recording, "rb") as raw:
-        samples.frombytes(raw.read())
-    if sys.byteorder != "little":
-        samples.byteswap()
-    heard = bursts(envelope(samples, RATE, CHANNELS))
-    print("heard (start ms, length ms):", heard)
-    if len(heard) != len(stems):
-        sys.exit(f"FAIL: {len(heard)} bursts of sound for {len(stems)} clips")
-    for (start, length), stem in zip(heard, stems):
-        expected = clip_length(f"{folder}/{stem}.wav")
-        print(f"{stem}: at {start - heard[0][0]} ms, {length} ms long, clip {expected} ms")
-        if length < expected - 40 or length > expected + stretch_ms:
-            sys.exit(f"FAIL: {stem} sounded {length} ms, its clip is {expected} ms")
-    starts = {stem: start for (start, _), stem in zip(heard, stems)}
-    for first, second, gap in (("S001", "S002", 1600), ("End001", "End002", 3000), ("End002", "End003", 1000)):
-        measured = starts[second] - starts[first]
-        if abs(measured - gap) > TIMING_SLACK_MS:
-            sys.exit(f"FAIL: {second} started {measured} ms after {first}, not {gap}")
-    intro_to_order = heard[2][0] - starts["S002"]
-    if abs(intro_to_order - 2000) > TIMING_SLACK_MS:
-        sys.exit(f"FAIL: the first order started {intro_to_order} ms after S002, not 2000")
-    print("the clips played in order, at their times")
+    late_ms, growth = 0, None
+    while args and args[0].startswith("--"):
+        if args[0] == "--underruns":
+            late_ms = TIMING_SLACK_MS
+            args = args[1:]
+        elif args[0] == "--growth":
+            growth = args[1]
+            args = args[2:]
+        else:
+            raise SystemExit(f"FAIL: no such option: {args[0]}")
+    recording_path, folder, stems = args[0], args[1], args[2:]
+    check(Recording(recording_path, growth), folder, stems, late_ms)
+    print("the clips played whole, in order, at their times, and nothing else sounded")
 
 
 if __name__ == "__main__":

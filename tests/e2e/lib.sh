@@ -18,7 +18,7 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 # (a server still writing into the folder would leave it half removed).
 cleanup() {
   trap - ERR
-  local started=("$APP_PID" "${RECORDER_PID:-}" "${KEEPER_PID:-}" "${A11Y_PID:-}" "${PULSE_PID:-}"
+  local started=("$APP_PID" "${RECORDER_PID:-}" "${KEEPER_PID:-}" "${GROWTH_PID:-}" "${A11Y_PID:-}" "${PULSE_PID:-}"
     "${DBUS_SESSION_BUS_PID:-}" "$XVFB_PID")
   for pid in "${started[@]}"; do
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
@@ -125,6 +125,15 @@ record_sink() {
     sleep 0.1
   done
   [ -s "$1" ] || fail "the sink's keeper or recorder did not start: $(pactl list short sink-inputs)"
+}
+
+# Notes, until the test ends, when the file $1 grows (see file_growth.py),
+# in $1.growth; sets GROWTH_PID. For a recording by SDL's disk audio driver,
+# whose own clock runs slow on a busy machine: audio_check.py --growth reads
+# the recording in real time.
+watch_growth() {
+  /usr/bin/python3 "$E2E_DIR/file_growth.py" "$1" >"$1.growth" &
+  GROWTH_PID=$!
 }
 
 # Reads the game's windows through the accessibility bus (see a11y.py).
