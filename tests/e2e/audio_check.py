@@ -5,11 +5,11 @@ Usage: audio_check.py [--underruns] [--growth GROWTH] RECORDING SOUND_FOLDER STE
 The recording is raw 16-bit little-endian mono at 22050 Hz, the format the
 game opens its audio device in (SDL's disk audio driver writes it as it is;
 the PulseAudio test records its sink in the same format). Each expected clip
-is found in it by its own sound, in order: the clip's samples are
-correlated with the recording after the end of the clip found before, and
-the best match is the clip. Then:
-- every clip sounds whole: each voiced part of it is heard, in order, where
-  it belongs (a clip cut short by the next one fails);
+is found in it by its own sound, in order: each voiced part of the clip is
+correlated with the recording, and the first place after the clip found
+before where every part is heard, in order, where it belongs, is the clip.
+So:
+- every clip sounds whole (a clip cut short by the next one fails);
 - nothing else sounds: sound that none of the clips found accounts for (a
   clip played twice or out of its place, a stray clip) fails;
 - the intro and game-over clips start at their fixed distances, within
@@ -30,8 +30,8 @@ place, cut short, missing or played twice.
 
 With --underruns (a real sound server): a client starved of the CPU
 underruns, and the server plays silence inside a clip, which then comes out
-longer, never shorter; each voiced part may come up to TIMING_SLACK_MS late
-within its clip.
+longer, never shorter; its voiced parts may come up to TIMING_SLACK_MS late
+in all, and an underrun may fall inside one of them.
 """
 import sys
 import wave
@@ -46,16 +46,18 @@ TIMING_SLACK_MS = 200
 DISTANCES = (("S001", "S002", 1600), ("End001", "End002", 3000), ("End002", "End003", 1000))
 FIRST_ORDER_AFTER_S002_MS = 2000
 
-# A clip is looked for where its normalized correlation with the recording
-# first reaches CANDIDATE; each of its voiced parts (PART_MS long) must then
-# match at least PART_MATCH where it belongs. The clip itself matches 1.0
-# (the disk driver) or nearly (a sound server resamples it). Another clip
-# matches at most 0.6 as a whole (the orders share words) and its parts fail
-# where they differ; a clip cut short still reaches CANDIDATE, so that its
-# parts tell where it was cut.
-CANDIDATE = 0.4
+# A clip is looked for where its first or second voiced part (PART_MS
+# long) matches at least PART_MATCH, in normalized correlation; each of its
+# voiced parts must then match at least PART_MATCH where it belongs. The
+# clip itself matches 1.0 (the disk driver) or nearly (a sound server
+# resamples it); another clip fails where the words differ (the orders share
+# words: しろ, あか, あげて), and a clip cut short where it was cut.
 PART_MS = 50
 PART_MATCH = 0.8
+# A part matches itself, less well, a pitch period or two away (the voice's
+# period is about 6 ms): among its matches within this span of the earliest,
+# the best is the part.
+PITCH_SPAN_MS = 20
 # Sound outside every clip found, for this long, is a sound too many.
 STRAY_MS = 30
 
@@ -161,40 +163,165 @@ def normalized_correlation(signal, piece):
     return correlation / np.sqrt(energy * piece_energy)
 
 
+class Walk:
+    """Follows a clip's voiced parts through the recording from a place where
+    its first sample may be: each part where it belongs, no earlier than the
+    part before it, at most `late` samples later than the first part in
+    all; the first part may be up to `late` early too (the place came from
+    its second part). With `late` (a sound server that underruns), a part
+    not heard whole may have had an underrun fall inside it: it is heard
+    when its start sounds where the part before it was heard and its end
+    where the part after it is."""
+
+    def __init__(self, recording, clip, start, late):
+        self.recording, self.clip, self.start, self.late = recording, clip, start, late
+        self.first = None  # the delay of the first part heard
+        self.last = -late  # the delay of the last part heard
+        self.missed = None  # (offset in the clip, best score) of the part not heard
+
+    def whole(self):
+        split = None  # a part not heard whole, waiting for the delay of the next
+        for part in self.clip.parts:
+            delay, score = self.place(part)
+            if delay is None:
+                if split is not None or not self.late:
+                    self.missed = split or (part, score)
+                    return False
+                split = (part, score)
+                continue
+            if split is not None:
+                if not self.heard_split(split[0], delay):
+                    self.missed = split
+                    return False
+                split = None
+            self.first = delay if self.first is None else self.first
+            self.last = delay
+        if split is not None:
+            # The last part: an underrun in it leaves the rest of it later,
+            # where nothing follows to tell how much later.
+            if not self.heard_split(split[0], None):
+                self.missed = split
+                return False
+        return True
+
+    def piece(self, offset, length=None):
+        return self.clip.samples[offset:offset + (length or self.clip.part_length)]
+
+    def place(self, part):
+        """The delay at which the part is heard, and its score; or None and
+        its best score. Where it matches in several places, the best of the
+        earliest few: an underrun only ever delays what follows, and a
+        voiced sound also matches itself a pitch period or two away, less
+        well."""
+        latest = self.late if self.first is None else self.first + self.late
+        base = self.start + part
+        scores = self.recording.match(self.piece(part), base + self.last, base + latest)
+        if not len(scores):
+            return None, -1.0
+        heard = peaks(scores, PART_MATCH, 0)
+        if not heard:
+            return None, float(np.max(scores))
+        earliest = [place for place in heard if place - heard[0] <= samples_of(PITCH_SPAN_MS)]
+        best = max(earliest, key=lambda place: scores[place])
+        return max(base + self.last, 0) + best - base, float(scores[best])
+
+    def heard_split(self, part, after):
+        """Whether the part is heard in two pieces, cut anywhere: the first
+        at the delay of the part before it, the second at `after`, the delay
+        of the part after it: an underrun fell between them. The first part
+        has no part before it, and the last none after it: there the
+        missing delay is any at which that piece's half matches well."""
+        length = self.clip.part_length
+        half = length // 2
+        latest = self.late if self.first is None else self.first + self.late
+        if self.first is None:
+            befores = self.likely(part, half, (after or latest) - self.late, after or latest)
+        else:
+            befores = [self.last]
+        afters = [after] if after is not None else self.likely(part + half, length - half, self.last, latest)
+        return any(self.split_score(part, before, later) >= PART_MATCH
+                   for before in befores for later in afters if later >= before)
+
+    def likely(self, offset, length, earliest, latest):
+        """The delays at which the piece at `offset` matches at least half
+        well, from `earliest` to `latest`: where a piece may be."""
+        base = self.start + offset
+        scores = self.recording.match(self.piece(offset, length), base + earliest, base + latest)
+        return [max(base + earliest, 0) + place - base for place in peaks(scores, 0.5, 0)]
+
+    def split_score(self, part, before, after):
+        """The best normalized correlation of the part with the recording
+        heard as two pieces, its first samples at delay `before` and the rest
+        at `after`, over every place to cut it."""
+        piece = self.piece(part)
+        early, late = self.heard_at(part, before), self.heard_at(part, after)
+        if early is None or late is None:
+            return -1.0
+        # Cut before sample k, for each k: the early piece's first k samples,
+        # the late piece's rest.
+        dot = (np.concatenate([[0.0], np.cumsum(piece * early)])
+               + np.concatenate([np.cumsum((piece * late)[::-1])[::-1], [0.0]]))
+        energy = (np.concatenate([[0.0], np.cumsum(early ** 2)])
+                  + np.concatenate([np.cumsum((late ** 2)[::-1])[::-1], [0.0]]))
+        piece_energy = float(np.sum(piece ** 2))
+        energy = np.maximum(energy, piece_energy * 0.01)
+        return float(np.max(dot / np.sqrt(energy * piece_energy)))
+
+    def heard_at(self, part, delay):
+        """The recording where the part would be at this delay."""
+        place = self.start + part + delay
+        if place < 0 or place + self.clip.part_length > len(self.recording.padded):
+            return None
+        return self.recording.padded[place:place + self.clip.part_length]
+
+    def span(self):
+        """(start, end) of the clip heard: its first sample, and the end of
+        its last voiced part."""
+        start = self.start + self.first
+        return start, start + self.clip.voiced_end + self.last - self.first
+
+
+def peaks(scores, threshold, spacing):
+    """In order, the place of the best score of each run of scores at or
+    above threshold; runs less than `spacing` apart count as one."""
+    found, last = [], None
+    for place in np.nonzero(scores >= threshold)[0]:
+        if found and place - last <= spacing + 1:
+            if scores[place] > scores[found[-1]]:
+                found[-1] = place
+        else:
+            found.append(place)
+        last = place
+    return found
+
+
 def find_clip(recording, clip, stem, after, late_ms):
-    """Finds the clip at or after the sample `after` and checks that it
-    sounds whole. Gives (start, end): where its first sample and the end of
-    its last voiced part are in the recording."""
-    scores = recording.match(clip.samples, after, len(recording.padded))
-    matches = np.nonzero(scores >= CANDIDATE)[0]
-    if not len(matches):
-        best = int(np.argmax(scores)) if len(scores) else 0
-        near = f"its best match there is {scores[best]:.2f}, at {ms(after + best)} ms" if len(scores) else "no room"
-        raise SystemExit(f"FAIL: {stem} never sounded after {ms(after)} ms of the recording ({near})")
-    # The first place it may sound (the same clip may come again later), at
-    # its best alignment there.
-    first = matches[0]
-    start = after + first + int(np.argmax(scores[first:first + len(clip.samples)]))
-    # Each voiced part in turn, each no earlier than the one before it and
-    # at most late_ms late in all. The first may also come early: the best
-    # match of the whole clip can align with a stretch after an underrun.
+    """Finds the clip, whole, at or after the sample `after`. Gives (start,
+    end): where its first sample and the end of its last voiced part are in
+    the recording. The places to try are where its first or second voiced
+    part sounds (an underrun may have split the first), in order: the first
+    place where the whole clip is heard is the clip (the same clip may come
+    again later)."""
     late = samples_of(late_ms)
-    earliest = -late
-    for part in clip.parts:
+    places = set()
+    for part in clip.parts[:2]:
         piece = clip.samples[part:part + clip.part_length]
-        scores = recording.match(piece, start + part + earliest, start + part + late)
-        best = int(np.argmax(scores)) if len(scores) else 0
-        if not len(scores) or scores[best] < PART_MATCH:
-            score = f"{scores[best]:.2f}" if len(scores) else "none"
-            raise SystemExit(
-                f"FAIL: {stem} was cut short, garbled or replaced: its sound at {ms(part)} ms of its "
-                f"{ms(clip.voiced_end)} ms was not heard (best match {score}) in the clip "
-                f"that started at {ms(start)} ms of the recording")
-        delay = max(start + part + earliest, 0) - start - part + best
-        if part == clip.parts[0] and delay < 0:
-            start, delay = start + delay, 0
-        earliest = delay
-    return start, start + clip.voiced_end + earliest
+        scores = recording.match(piece, after + part, len(recording.padded))
+        places.update(after + place for place in peaks(scores, PART_MATCH, clip.part_length))
+    furthest = None
+    for start in sorted(places):
+        walk = Walk(recording, clip, start, late)
+        if walk.whole():
+            return walk.span()
+        if furthest is None or walk.missed[0] > furthest.missed[0]:
+            furthest = walk
+    if furthest is None:
+        raise SystemExit(f"FAIL: {stem} never sounded after {ms(after)} ms of the recording")
+    part, score = furthest.missed
+    raise SystemExit(
+        f"FAIL: {stem} never sounded whole after {ms(after)} ms of the recording: at most its first "
+        f"{ms(part)} ms of {ms(clip.voiced_end)} were heard, from {ms(furthest.start)} ms (its sound at "
+        f"{ms(part)} ms matches {score:.2f} at best): cut short, garbled or another clip in its place")
 
 
 def stray_sound(recording, spans):

@@ -135,24 +135,31 @@ def main():
     # A sound server that underruns inside S001: the clip comes out longer.
     stretched = underrun(samples, 600, 120)
     expect("an underrun on a sound server", None, stretched, underruns=True, passes=True)
-    expect("the same gap where no underrun can be", "S001 was cut short", stretched)
-    expect("an underrun longer than the slack", "S001 was cut short", underrun(samples, 600, 300), underruns=True)
+    expect("the same gap where no underrun can be", "S001 never sounded whole", stretched)
+    # As heard on a busy machine: two underruns in S001, the second inside
+    # one of its voiced parts; one at the very start of a clip, one near
+    # the end of another.
+    twice = underrun(underrun(samples, 330, 38), 968, 9)
+    expect("underruns inside a clip's voiced parts", None, twice, underruns=True, passes=True)
+    expect("an underrun at the start of a clip", None, underrun(samples, 125, 60), underruns=True, passes=True)
+    expect("an underrun near the end of a clip", None, underrun(samples, 14060, 50), underruns=True, passes=True)
+    expect("an underrun longer than the slack", "S001 never sounded whole", underrun(samples, 600, 300), underruns=True)
 
     # The faults: each fails, for its reason.
     expect("a clip missing", "End002 never sounded", record(game(End002=None))[0])
-    expect("an order's clip missing", "RdnD never sounded", record(game(order2=None))[0])
+    expect("an order's clip missing", "RdnD never sounded whole", record(game(order2=None))[0])
     wrong = [(time, "RdoD" if stem == "RdnD" else stem) for time, stem in game()]
-    expect("another order's clip in its place", "RdnD", record(wrong)[0])
+    expect("another order's clip in its place", "RdnD never sounded whole", record(wrong)[0])
     doubled = game()
     doubled.append((11000, "End001"))
     expect("a clip played twice", "is none of the expected clips", record(sorted(doubled))[0])
     stray = game()
     stray.append((11000, "WdoU"))
     expect("a stray clip", "is none of the expected clips", record(sorted(stray))[0])
-    expect("a clip cut short", "End001 was cut short", record(game(End002=9900))[0])
-    expect("S001 cut short by S002", "S001 was cut short", record(game(S002=1000))[0])
+    expect("a clip cut short", "End001 never sounded whole after 7855 ms of the recording: at most its first 600 ms", record(game(End002=9900))[0])
+    expect("S001 cut short by S002", "S001 never sounded whole after 0 ms of the recording: at most its first 900 ms", record(game(S002=1000))[0])
     expect("two clips out of their places", "never sounded", record(game(End002=13300, End003=12300))[0])
-    expect("the pause after S002 missing", "S002 never sounded", record(game(order1=1700.1))[0])
+    expect("the pause after S002 missing", "S002 never sounded whole", record(game(order1=1700.1))[0])
     expect("the pause before End003 missing", "End002 never sounded", record(game(End003=12300.1))[0])
     expect("the intro's first pause doubled", "S002 started", record(game(S002=3300, order1=5300, order2=7000,
                                                                             order3=8700, End001=10900,
@@ -165,7 +172,7 @@ def main():
     expect("the last clip never came", "End003 never sounded", record(game(End003=None))[0])
     cut = record(game())[0].copy()
     cut[int(12.45 * RATE):int(12.50 * RATE)] = 0
-    expect("a clip with a hole", "End002 was cut short", cut)
+    expect("a clip with a hole", "End002 never sounded whole after 10461 ms of the recording: at most its first 150 ms", cut)
 
     failed = results.count(False)
     print(f"{len(results) - failed} passed, {failed} failed")
