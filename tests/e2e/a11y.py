@@ -22,24 +22,35 @@ def game_frame(timeout=30.0):
     raise RuntimeError("the game's window is not on the accessibility bus")
 
 
-def _labels(node, inside_image=False, found=None):
+def _labels_of(node, inside_image=False, found=None):
+    """The labels under node, as (inside the picture, the label itself)."""
     if found is None:
         found = []
     role = node.getRoleName()
     if role == "label":
-        found.append((inside_image, node.name))
+        found.append((inside_image, node))
     for child in node:
         if child is not None:
-            _labels(child, inside_image or role == "image", found)
+            _labels_of(child, inside_image or role == "image", found)
     return found
+
+
+# The order line's and the score's labels of each window read so far, found
+# once: a read then asks only for their texts, a few milliseconds even on a
+# busy machine, where walking the whole window takes long enough to miss a
+# line that shows for a second.
+_window_labels = {}
 
 
 def read_window(frame):
     """The window title, the order line and the score, as shown now."""
-    labels = _labels(frame)
-    title_line = next(text for inside, text in labels if inside)
-    score = [text for inside, text in labels if not inside][-1]
-    return {"title": frame.name, "TitleL": title_line, "MaruInt": score}
+    if id(frame) not in _window_labels:
+        labels = _labels_of(frame)
+        title_line = next(label for inside, label in labels if inside)
+        score = [label for inside, label in labels if not inside][-1]
+        _window_labels[id(frame)] = (frame, title_line, score)
+    _, title_line, score = _window_labels[id(frame)]
+    return {"title": frame.name, "TitleL": title_line.name, "MaruInt": score.name}
 
 
 def read_settled(frame, pause=0.05):
@@ -161,7 +172,7 @@ def choose(menu, command, key):
 
 
 def label_texts(frame):
-    return [text for _, text in _labels(frame)]
+    return [label.name for _, label in _labels_of(frame)]
 
 
 def menu_texts(frame):

@@ -110,7 +110,7 @@ LD_LIBRARY_PATH="$E2E_TMP/no-mixer" run_case no-sound-library 5 "libSDL2_mixer-2
 # it has no sound; whether before or after the game ends is the library's.)
 python3 "$E2E_DIR/mute_sound_server.py" "$E2E_TMP/mute.sock" >/dev/null 2>&1 &
 mute_server=$!
-trap 'kill "$mute_server" 2>/dev/null || true; cleanup' EXIT
+trap 'status=$?; kill "$mute_server" 2>/dev/null || true; cleanup "$status"' EXIT
 for _ in $(seq 600); do
   [ -S "$E2E_TMP/mute.sock" ] && break
   sleep 0.05

@@ -15,8 +15,11 @@ export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 
 # Ends what the test started and removes its files, once they are all gone
-# (a server still writing into the folder would leave it half removed).
+# (a server still writing into the folder would leave it half removed). With
+# E2E_KEEP set to a folder, a test that failed leaves its files there (the
+# recordings, the logs), in a folder named after the test.
 cleanup() {
+  local status=${1:-$?}
   trap - ERR
   local started=("$APP_PID" "${RECORDER_PID:-}" "${KEEPER_PID:-}" "${GROWTH_PID:-}" "${A11Y_PID:-}" "${PULSE_PID:-}"
     "${DBUS_SESSION_BUS_PID:-}" "$XVFB_PID")
@@ -26,6 +29,10 @@ cleanup() {
   for pid in "${started[@]}"; do
     [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
   done
+  if [ "$status" != 0 ] && [ -n "${E2E_KEEP:-}" ]; then
+    mkdir -p "$E2E_KEEP"
+    cp -r "$E2E_TMP" "$E2E_KEEP/$(basename "$0" .sh).$$" 2>/dev/null || true
+  fi
   rm -rf "$E2E_TMP" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_TMP"; }
 }
 trap cleanup EXIT

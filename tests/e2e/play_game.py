@@ -93,8 +93,12 @@ def main():
             answer_key(losing)
             print(f"turn {turn}: {shown['TitleL']} lost with {losing.upper()}", flush=True)
 
-    wait_for(frame, lambda s: s["TitleL"] == GAME_OVER[0], "the game-over line", 30)
-    print("game over", flush=True)
+    # Game over: its first line, or a later one when the first (a second
+    # long) went by unread.
+    over = set(GAME_OVER)
+    shown = wait_for(frame, lambda s: s["TitleL"] in over or (s["TitleL"] == AT_REST and s["MaruInt"] == str(turns)),
+                     "the game-over line", 30)
+    print(f"game over: {shown['TitleL']}", flush=True)
     if stop_how:
         wait_for(frame, lambda s: s["TitleL"] == stop_during, stop_during, 30)
         stop(window, stop_how)

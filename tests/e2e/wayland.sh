@@ -31,7 +31,7 @@ as_player() { "${player[@]}" "$@"; }
 player_session
 
 session=()
-trap 'kill "${session[@]}" 2>/dev/null || true; cleanup' EXIT
+trap 'status=$?; kill "${session[@]}" 2>/dev/null || true; cleanup "$status"' EXIT
 "${player[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$home/sway.conf" \
   >"$E2E_TMP/sway.log" 2>&1 &
 session+=($!)
