@@ -21,9 +21,11 @@ screenshot version-dialog
 [ "$(a11y role 'バージョン情報')" = dialog ] || fail "a screen reader meets Ver as a $(a11y role 'バージョン情報')"
 labels=$(a11y labels 'バージョン情報')
 echo "$labels" | grep -qx 'とてぽんのはたあげゲームVer1.00' || fail "Ver shows: $labels"
+# Escape leaves Ver open: once the game has surely handled the key (the
+# window settled), Ver still shows.
 xdotool windowfocus --sync "$ver"
 xdotool key Escape
-sleep 0.5
+/usr/bin/python3 "$E2E_DIR/settle_window.py" "$ver"
 xdotool search --onlyvisible --name 'バージョン情報' >/dev/null || fail "Escape closed Ver"
 /usr/bin/python3 "$E2E_DIR/close_window.py" "$ver"
 wait_gone 'バージョン情報'
