@@ -9,7 +9,10 @@ is found in it by its own sound, in order: each voiced part of the clip is
 correlated with the recording, and the first place after the clip found
 before where every part is heard, in order, where it belongs, is the clip.
 So:
-- every clip sounds whole (a clip cut short by the next one fails);
+- every clip sounds whole; a clip cut short fails, unless the next clip
+  stopped it after a pause long enough for all of it, in real time (the
+  disk driver, running slow, mixes less of a clip than really played
+  before the next one stops it);
 - nothing else sounds: sound that none of the clips found accounts for (a
   clip played twice or out of its place, a stray clip) fails;
 - the intro and game-over clips start at their fixed distances, within
@@ -58,6 +61,15 @@ PART_MATCH = 0.8
 # period is about 6 ms): among its matches within this span of the earliest,
 # the best is the part.
 PITCH_SPAN_MS = 20
+# A clip heard for at least this many parts and then not is a clip cut short
+# (fewer, and it is no more than a word it shares with another clip).
+CUT_HEARD_PARTS = 2
+# A clip cut short by the next one is whole on a real device when the next
+# one started at least its voice's length after it, less this (the growth
+# file tells the moment a part was written to within a few tens of ms).
+CUT_SLACK_MS = 50
+# The recording is searched for a clip this much at a time.
+SEARCH_WINDOW_MS = 4000
 # Sound outside every clip found, for this long, is a sound too many.
 STRAY_MS = 30
 
@@ -178,6 +190,8 @@ class Walk:
         self.first = None  # the delay of the first part heard
         self.last = -late  # the delay of the last part heard
         self.missed = None  # (offset in the clip, best score) of the part not heard
+        self.heard = 0  # parts heard, in a row from the first
+        self.heard_end = None  # where the last part heard ends in the recording
 
     def whole(self):
         split = None  # a part not heard whole, waiting for the delay of the next
@@ -194,8 +208,11 @@ class Walk:
                     self.missed = split
                     return False
                 split = None
+                self.heard += 1
             self.first = delay if self.first is None else self.first
             self.last = delay
+            self.heard += 1
+            self.heard_end = self.start + part + delay + self.clip.part_length
         if split is not None:
             # The last part: an underrun in it leaves the rest of it later,
             # where nothing follows to tell how much later.
@@ -275,10 +292,13 @@ class Walk:
         return self.recording.padded[place:place + self.clip.part_length]
 
     def span(self):
-        """(start, end) of the clip heard: its first sample, and the end of
-        its last voiced part."""
+        """(start, end, cut) of the clip heard: its first sample, the end of
+        its last voiced part heard, and, for a clip cut short, where its
+        first part not heard would have been (else None)."""
         start = self.start + self.first
-        return start, start + self.clip.voiced_end + self.last - self.first
+        if self.missed is None:
+            return start, start + self.clip.voiced_end + self.last - self.first, None
+        return start, self.heard_end, self.start + self.missed[0] + self.last
 
 
 def peaks(scores, threshold, spacing):
@@ -296,32 +316,46 @@ def peaks(scores, threshold, spacing):
 
 
 def find_clip(recording, clip, stem, after, late_ms):
-    """Finds the clip, whole, at or after the sample `after`. Gives (start,
-    end): where its first sample and the end of its last voiced part are in
-    the recording. The places to try are where its first or second voiced
-    part sounds (an underrun may have split the first), in order: the first
-    place where the whole clip is heard is the clip (the same clip may come
-    again later)."""
+    """Finds the clip at or after the sample `after`. Gives (start, end,
+    cut) as Walk.span does. The places to try are where its first or second
+    voiced part sounds (an underrun may have split the first), in order:
+    the first place where the clip is heard whole, or cut short after at
+    least CUT_HEARD_PARTS of its parts, is the clip (the same clip may come
+    again later; whether a cut is the game's is for check to judge)."""
     late = samples_of(late_ms)
-    places = set()
-    for part in clip.parts[:2]:
-        piece = clip.samples[part:part + clip.part_length]
-        scores = recording.match(piece, after + part, len(recording.padded))
-        places.update(after + place for place in peaks(scores, PART_MATCH, clip.part_length))
-    furthest = None
-    for start in sorted(places):
-        walk = Walk(recording, clip, start, late)
-        if walk.whole():
-            return walk.span()
-        if furthest is None or walk.missed[0] > furthest.missed[0]:
-            furthest = walk
-    if furthest is None:
-        raise SystemExit(f"FAIL: {stem} never sounded after {ms(after)} ms of the recording")
-    part, score = furthest.missed
-    raise SystemExit(
-        f"FAIL: {stem} never sounded whole after {ms(after)} ms of the recording: at most its first "
-        f"{ms(part)} ms of {ms(clip.voiced_end)} were heard, from {ms(furthest.start)} ms (its sound at "
-        f"{ms(part)} ms matches {score:.2f} at best): cut short, garbled or another clip in its place")
+    window = samples_of(SEARCH_WINDOW_MS)
+    tried = set()
+    # A window at a time, from the nearest: the clip is most often near.
+    for low in range(after, len(recording.samples), window):
+        places = set()
+        for part in clip.parts[:2]:
+            piece = clip.samples[part:part + clip.part_length]
+            scores = recording.match(piece, low + part, low + part + window - 1)
+            places.update(max(low + part, 0) + place - part for place in peaks(scores, PART_MATCH, clip.part_length))
+        for start in sorted(places - tried):
+            walk = Walk(recording, clip, start, late)
+            if walk.whole() or walk.heard >= CUT_HEARD_PARTS:
+                return walk.span()
+        tried |= places
+    raise SystemExit(f"FAIL: {stem} never sounded after {ms(after)} ms of the recording")
+
+
+def judge_cut(recording, clip, stem, start, cut, following, following_start):
+    """A clip heard cut short, from `start` to `cut`, is the game's doing
+    unless the next clip cut it (a new clip stops the one playing) after a
+    pause long enough for the whole clip, in real time. The disk driver,
+    writing less than real time, mixes less of a clip than really played
+    before the next one stops it; a sound device plays it whole."""
+    heard = f"{stem} was cut short at {ms(cut - start)} ms of its {ms(clip.voiced_end)} ms"
+    if following is None or not cut - 2 * clip.part_length <= following_start <= cut + clip.part_length:
+        instead = f", and {following} did not start there" if following else ""
+        raise SystemExit(f"FAIL: {heard} (from {ms(start)} ms of the recording){instead}: "
+                         "cut short or garbled")
+    gap = recording.real_ms(following_start) - recording.real_ms(start)
+    if gap < ms(clip.voiced_end) - CUT_SLACK_MS:
+        raise SystemExit(f"FAIL: {heard} by {following}, which started {gap:.0f} ms after it")
+    print(f"  ({heard} by {following}, which started {gap:.0f} ms after it in real time: "
+          "the driver wrote less than real time)", flush=True)
 
 
 def stray_sound(recording, spans):
@@ -347,19 +381,24 @@ def check(recording, folder, stems, late_ms):
     found, after = [], 0
     clock = ", in real time" if recording.written else ""
     for stem in stems:
-        start, end = find_clip(recording, clips[stem], stem, after, late_ms)
-        found.append((stem, start, end))
+        start, end, cut = find_clip(recording, clips[stem], stem, after, late_ms)
+        if found and found[-1][3] is not None:
+            judge_cut(recording, clips[found[-1][0]], found[-1][0], found[-1][1], found[-1][3], stem, start)
+        found.append((stem, start, end, cut))
+        # After a clip cut short, the next may start inside its last part heard.
+        after = end if cut is None else max(start, cut - 2 * clips[stem].part_length)
         since = recording.real_ms(start) - recording.real_ms(found[0][1])
         print(f"{stem}: at {ms(start)} ms of the recording ({since:.0f} ms after the first clip{clock}), "
               f"its voice ending {ms(end - start)} ms after its start (in the clip: {ms(clips[stem].voiced_end)})",
               flush=True)
-        after = end
-    stray = stray_sound(recording, [(start, end) for _, start, end in found])
+    if found[-1][3] is not None:
+        judge_cut(recording, clips[found[-1][0]], found[-1][0], found[-1][1], found[-1][3], None, None)
+    stray = stray_sound(recording, [(start, end) for _, start, end, _ in found])
     if stray:
         raise SystemExit(f"FAIL: sound at {stray[0]} ms of the recording, {stray[1]} ms long, "
                          "is none of the expected clips")
     starts = {}
-    for stem, start, _ in found:
+    for stem, start, _, _ in found:
         starts.setdefault(stem, recording.real_ms(start))
     for first, second, distance in DISTANCES:
         measured = starts[second] - starts[first]

@@ -128,6 +128,12 @@ def main():
     slow, slow_growth = record(game(), slow=1.15, length_ms=19000)
     expect("a slow disk driver", None, slow, growth=slow_growth, passes=True)
     expect("a slow disk driver, judged on its own clock", "ms after S001, not 1600", slow)
+    # A driver at 60 % of real time mixes only 1 s of S001 in the 1.6 s
+    # before S002 stops it: the game played it whole, as a sound device
+    # shows; on the recording's own clock it was cut by a pause too short.
+    slower, slower_growth = record(game(), slow=1.65, length_ms=28000)
+    expect("a disk driver so slow that it cuts S001", None, slower, growth=slower_growth, passes=True)
+    expect("the same, judged on its own clock", "S001 was cut short", slower)
     # ... and a fault still shows through it.
     faulty, faulty_growth = record(game(End002=10800), slow=1.15, length_ms=19000)
     expect("a slow disk driver and a pause too short", "End002 started", faulty, growth=faulty_growth)
@@ -135,7 +141,7 @@ def main():
     # A sound server that underruns inside S001: the clip comes out longer.
     stretched = underrun(samples, 600, 120)
     expect("an underrun on a sound server", None, stretched, underruns=True, passes=True)
-    expect("the same gap where no underrun can be", "S001 never sounded whole", stretched)
+    expect("the same gap where no underrun can be", "S001 was cut short at 500 ms", stretched)
     # As heard on a busy machine: two underruns in S001, the second inside
     # one of its voiced parts; one at the very start of a clip, one near
     # the end of another.
@@ -143,23 +149,23 @@ def main():
     expect("underruns inside a clip's voiced parts", None, twice, underruns=True, passes=True)
     expect("an underrun at the start of a clip", None, underrun(samples, 125, 60), underruns=True, passes=True)
     expect("an underrun near the end of a clip", None, underrun(samples, 14060, 50), underruns=True, passes=True)
-    expect("an underrun longer than the slack", "S001 never sounded whole", underrun(samples, 600, 300), underruns=True)
+    expect("an underrun longer than the slack", "S001 was cut short at 500 ms", underrun(samples, 600, 300), underruns=True)
 
     # The faults: each fails, for its reason.
     expect("a clip missing", "End002 never sounded", record(game(End002=None))[0])
-    expect("an order's clip missing", "RdnD never sounded whole", record(game(order2=None))[0])
+    expect("an order's clip missing", "RdnD never sounded after", record(game(order2=None))[0])
     wrong = [(time, "RdoD" if stem == "RdnD" else stem) for time, stem in game()]
-    expect("another order's clip in its place", "RdnD never sounded whole", record(wrong)[0])
+    expect("another order's clip in its place", "RdnD was cut short at 400 ms of its 850 ms (from 5410 ms of the recording), and WdoU did not start there", record(wrong)[0])
     doubled = game()
     doubled.append((11000, "End001"))
     expect("a clip played twice", "is none of the expected clips", record(sorted(doubled))[0])
     stray = game()
     stray.append((11000, "WdoU"))
     expect("a stray clip", "is none of the expected clips", record(sorted(stray))[0])
-    expect("a clip cut short", "End001 never sounded whole after 7855 ms of the recording: at most its first 600 ms", record(game(End002=9900))[0])
-    expect("S001 cut short by S002", "S001 never sounded whole after 0 ms of the recording: at most its first 900 ms", record(game(S002=1000))[0])
+    expect("a clip cut short", "End001 was cut short at 600 ms of its 1149 ms by End002", record(game(End002=9900))[0])
+    expect("S001 cut short by S002", "S001 was cut short at 900 ms of its 1249 ms by S002", record(game(S002=1000))[0])
     expect("two clips out of their places", "never sounded", record(game(End002=13300, End003=12300))[0])
-    expect("the pause after S002 missing", "S002 never sounded whole", record(game(order1=1700.1))[0])
+    expect("the pause after S002 missing", "S002 never sounded after", record(game(order1=1700.1))[0])
     expect("the pause before End003 missing", "End002 never sounded", record(game(End003=12300.1))[0])
     expect("the intro's first pause doubled", "S002 started", record(game(S002=3300, order1=5300, order2=7000,
                                                                             order3=8700, End001=10900,
@@ -172,7 +178,7 @@ def main():
     expect("the last clip never came", "End003 never sounded", record(game(End003=None))[0])
     cut = record(game())[0].copy()
     cut[int(12.45 * RATE):int(12.50 * RATE)] = 0
-    expect("a clip with a hole", "End002 never sounded whole after 10461 ms of the recording: at most its first 150 ms", cut)
+    expect("a clip with a hole", "End002 was cut short at 150 ms of its 350 ms", cut)
 
     failed = results.count(False)
     print(f"{len(results) - failed} passed, {failed} failed")
