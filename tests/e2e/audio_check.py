@@ -350,7 +350,7 @@ def judge_cut(recording, clip, stem, start, cut, following, following_start):
     if following is None or not cut - 2 * clip.part_length <= following_start <= cut + clip.part_length:
         instead = f", and {following} did not start there" if following else ""
         raise SystemExit(f"FAIL: {heard} (from {ms(start)} ms of the recording){instead}: "
-                         "cut short or garbled")
+                         "cut short or garbled, or another clip that shares its first words in its place")
     gap = recording.real_ms(following_start) - recording.real_ms(start)
     if gap < ms(clip.voiced_end) - CUT_SLACK_MS:
         raise SystemExit(f"FAIL: {heard} by {following}, which started {gap:.0f} ms after it")
