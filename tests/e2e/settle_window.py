@@ -42,8 +42,10 @@ except error.BadWindow:
     sys.exit(0)  # the window is gone: nothing is left to settle
 if offered is None or ping not in offered.value:
     sys.exit(f"FAIL: the window {sys.argv[1]} takes no pings")
-# The answer goes to the root window, as to a window manager.
-root.change_attributes(event_mask=X.SubstructureNotifyMask)
+# The answer goes to the root window, as to a window manager, for the
+# clients that select structure events there (Qt names StructureNotify;
+# others, SubstructureNotify).
+root.change_attributes(event_mask=X.StructureNotifyMask | X.SubstructureNotifyMask)
 for stamp in (1, 2):
     gone = error.CatchError(error.BadWindow)
     window.send_event(protocol.event.ClientMessage(window=window, client_type=protocols,
