@@ -33,8 +33,10 @@ place, cut short, missing or played twice.
 
 With --underruns (a real sound server): a client starved of the CPU
 underruns, and the server plays silence inside a clip, which then comes out
-longer, never shorter; its voiced parts may come up to TIMING_SLACK_MS late
-in all, and an underrun may fall inside one of them.
+longer, never shorter, and everything after it later. The silences are
+taken out of the recording and the clips before they are compared; a clip
+may sound up to UNDERRUN_SLACK_MS longer than itself, and a distance may
+come out that much longer.
 """
 import sys
 import wave
@@ -68,6 +70,16 @@ CUT_HEARD_PARTS = 2
 # one started at least its voice's length after it, less this (the growth
 # file tells the moment a part was written to within a few tens of ms).
 CUT_SLACK_MS = 50
+# On a sound server whose client underruns: silence comes into a clip, and
+# everything after it comes later; silence of at least SILENCE_RUN_MS is
+# taken out before the clips are followed, which then line up to within
+# UNDERRUN_FOLLOW_MS. A clip may sound up to UNDERRUN_SLACK_MS longer than
+# itself, and a distance may come out that much longer: far less than a
+# doubled pause would add (1000 ms at least).
+SILENCE_RUN_MS = 4
+SILENCE_LEVEL = 0
+UNDERRUN_FOLLOW_MS = 20
+UNDERRUN_SLACK_MS = 500
 # The recording is searched for a clip this much at a time.
 SEARCH_WINDOW_MS = 4000
 # Sound outside every clip found, for this long, is a sound too many.
@@ -99,12 +111,31 @@ def levels(samples):
     return np.sqrt(np.mean(samples[:whole].reshape(-1, per_window) ** 2, axis=1))
 
 
+def without_silences(samples):
+    """The samples without their runs of silence (no sample above
+    SILENCE_LEVEL) of SILENCE_RUN_MS or more, and for each sample kept, its
+    place in the samples given. (The server turns a clip's near silence
+    into digital silence: both count alike.)"""
+    silent = np.abs(samples) <= SILENCE_LEVEL
+    edges = np.diff(np.concatenate([[0], silent.astype(np.int8), [0]]))
+    keep = np.ones(len(samples), dtype=bool)
+    for begin, end in zip(np.nonzero(edges == 1)[0], np.nonzero(edges == -1)[0]):
+        if end - begin >= samples_of(SILENCE_RUN_MS):
+            keep[begin:end] = False
+    places = np.nonzero(keep)[0]
+    return samples[places], places
+
+
 class Clip:
-    def __init__(self, path):
+    def __init__(self, path, silences_out=False):
         with wave.open(path) as clip:
             if clip.getframerate() != RATE or clip.getnchannels() != 1 or clip.getsampwidth() != 2:
                 raise SystemExit(f"FAIL: {path} is not 16-bit mono at {RATE} Hz")
-            self.samples = softened(np.frombuffer(clip.readframes(clip.getnframes()), dtype="<i2").astype(np.float64))
+            raw = np.frombuffer(clip.readframes(clip.getnframes()), dtype="<i2").astype(np.float64)
+        places = np.arange(len(raw))
+        if silences_out:
+            raw, places = without_silences(raw)
+        self.samples = softened(raw)
         # The voiced parts: each PART_MS piece of the clip that holds sound.
         # The quiet ones (silences between words) tell nothing.
         length = samples_of(PART_MS)
@@ -112,19 +143,42 @@ class Clip:
             start for start in range(0, len(self.samples) - length + 1, length)
             if np.sqrt(np.mean(self.samples[start:start + length] ** 2)) >= LEVEL
         ]
+        # With its silences out, a clip ends on sound: its last part is the
+        # one that ends with it (it may overlap the one before).
+        tail = len(self.samples) - length
+        if self.parts[-1] < tail and np.sqrt(np.mean(self.samples[tail:] ** 2)) >= LEVEL:
+            self.parts.append(tail)
         self.part_length = length
         self.voiced_end = self.parts[-1] + length
+        # The same in the clip as it is, silences and all.
+        self.voice_length = int(places[self.voiced_end - 1]) + 1
 
 
 class Recording:
-    def __init__(self, path, growth=None):
+    """A recording, and the same as the clips are followed through it: with
+    silences_out, without its runs of digital silence (each place of the
+    recording followed has its place in the recording as it is)."""
+
+    def __init__(self, path, growth=None, silences_out=False):
         with open(path, "rb") as raw:
             data = raw.read()
         self.samples = np.frombuffer(data[:len(data) // 2 * 2], dtype="<i2").astype(np.float64)
+        followed, self.places = self.samples, None
+        if silences_out:
+            followed, self.places = without_silences(self.samples)
         # Padded, so that a clip still arriving at the end can be found (and
         # then counts as cut short).
-        self.padded = softened(np.concatenate([self.samples, np.zeros(RATE * 2)]))
+        self.padded = softened(np.concatenate([followed, np.zeros(RATE * 2)]))
+        self.followed_length = len(followed)
         self.written = self.read_growth(growth) if growth else None
+
+    def original(self, position):
+        """The place in the recording as it is of a place followed."""
+        if self.places is None:
+            return position
+        if position < len(self.places):
+            return int(self.places[position])
+        return int(self.places[-1]) + 1 + position - len(self.places) if len(self.places) else position
 
     def read_growth(self, path):
         """(sizes in samples, ms) at which each size was first seen: the
@@ -141,6 +195,7 @@ class Recording:
     def real_ms(self, position):
         """The moment, in ms, at which the sample at `position` was written:
         on the growth file's clock when there is one, else the recording's."""
+        position = self.original(position)
         if self.written is None:
             return ms(position)
         sizes, times = self.written
@@ -187,6 +242,9 @@ class Walk:
 
     def __init__(self, recording, clip, start, late):
         self.recording, self.clip, self.start, self.late = recording, clip, start, late
+        # With silences taken out, a part may also come a little earlier
+        # than the one before it.
+        self.back = samples_of(UNDERRUN_FOLLOW_MS) // 2 if recording.places is not None else 0
         self.first = None  # the delay of the first part heard
         self.last = -late  # the delay of the last part heard
         self.missed = None  # (offset in the clip, best score) of the part not heard
@@ -230,9 +288,12 @@ class Walk:
         earliest few: an underrun only ever delays what follows, and a
         voiced sound also matches itself a pitch period or two away, less
         well."""
-        latest = self.late if self.first is None else self.first + self.late
+        # The first part sounds where the place to try came from (its own
+        # or the second part's, which an underrun may have delayed).
+        latest = samples_of(PITCH_SPAN_MS) if self.first is None else self.first + self.late
         base = self.start + part
-        scores = self.recording.match(self.piece(part), base + self.last, base + latest)
+        lowest = self.last - (self.back if self.first is not None else 0)
+        scores = self.recording.match(self.piece(part), base + lowest, base + latest)
         if not len(scores):
             return None, -1.0
         heard = peaks(scores, PART_MATCH, 0)
@@ -240,7 +301,7 @@ class Walk:
             return None, float(np.max(scores))
         earliest = [place for place in heard if place - heard[0] <= samples_of(PITCH_SPAN_MS)]
         best = max(earliest, key=lambda place: scores[place])
-        return max(base + self.last, 0) + best - base, float(scores[best])
+        return max(base + lowest, 0) + best - base, float(scores[best])
 
     def heard_split(self, part, after):
         """Whether the part is heard in two pieces, cut anywhere: the first
@@ -257,7 +318,7 @@ class Walk:
             befores = [self.last]
         afters = [after] if after is not None else self.likely(part + half, length - half, self.last, latest)
         return any(self.split_score(part, before, later) >= PART_MATCH
-                   for before in befores for later in afters if later >= before)
+                   for before in befores for later in afters if later >= before - self.back)
 
     def likely(self, offset, length, earliest, latest):
         """The delays at which the piece at `offset` matches at least half
@@ -326,7 +387,7 @@ def find_clip(recording, clip, stem, after, late_ms):
     window = samples_of(SEARCH_WINDOW_MS)
     tried = set()
     # A window at a time, from the nearest: the clip is most often near.
-    for low in range(after, len(recording.samples), window):
+    for low in range(after, recording.followed_length, window):
         places = set()
         for part in clip.parts[:2]:
             piece = clip.samples[part:part + clip.part_length]
@@ -337,7 +398,7 @@ def find_clip(recording, clip, stem, after, late_ms):
             if walk.whole() or walk.heard >= CUT_HEARD_PARTS:
                 return walk.span()
         tried |= places
-    raise SystemExit(f"FAIL: {stem} never sounded after {ms(after)} ms of the recording")
+    raise SystemExit(f"FAIL: {stem} never sounded after {ms(recording.original(after))} ms of the recording")
 
 
 def judge_cut(recording, clip, stem, start, cut, following, following_start):
@@ -349,7 +410,7 @@ def judge_cut(recording, clip, stem, start, cut, following, following_start):
     heard = f"{stem} was cut short at {ms(cut - start)} ms of its {ms(clip.voiced_end)} ms"
     if following is None or not cut - 2 * clip.part_length <= following_start <= cut + clip.part_length:
         instead = f", and {following} did not start there" if following else ""
-        raise SystemExit(f"FAIL: {heard} (from {ms(start)} ms of the recording){instead}: "
+        raise SystemExit(f"FAIL: {heard} (from {ms(recording.original(start))} ms of the recording){instead}: "
                          "cut short or garbled, or another clip that shares its first words in its place")
     gap = recording.real_ms(following_start) - recording.real_ms(start)
     if gap < ms(clip.voiced_end) - CUT_SLACK_MS:
@@ -376,8 +437,19 @@ def stray_sound(recording, spans):
     return None
 
 
-def check(recording, folder, stems, late_ms):
-    clips = {stem: Clip(f"{folder}/{stem}.wav") for stem in set(stems)}
+def check(recording, folder, stems, underruns=False):
+    """Fails (SystemExit) unless the recording holds the clips named by
+    `stems` as the game plays them. With underruns, the recording comes
+    from a sound server whose client may underrun: give it with
+    silences_out too."""
+    # An underrun puts silence into a clip, and silence is taken out of both
+    # the recording and the clips before they are compared: what is left
+    # lines up to within a few milliseconds (the server's resampling rings
+    # at the edges of a silence, which then comes out a little shorter or
+    # longer). How much silence came in is judged apart (stretch_ms).
+    late_ms = UNDERRUN_FOLLOW_MS if underruns else 0
+    stretch_ms = UNDERRUN_SLACK_MS if underruns else 0
+    clips = {stem: Clip(f"{folder}/{stem}.wav", silences_out=underruns) for stem in set(stems)}
     found, after = [], 0
     clock = ", in real time" if recording.written else ""
     for stem in stems:
@@ -388,12 +460,16 @@ def check(recording, folder, stems, late_ms):
         # After a clip cut short, the next may start inside its last part heard.
         after = end if cut is None else max(start, cut - 2 * clips[stem].part_length)
         since = recording.real_ms(start) - recording.real_ms(found[0][1])
-        print(f"{stem}: at {ms(start)} ms of the recording ({since:.0f} ms after the first clip{clock}), "
-              f"its voice ending {ms(end - start)} ms after its start (in the clip: {ms(clips[stem].voiced_end)})",
-              flush=True)
+        sounding = recording.original(end - 1) + 1 - recording.original(start)
+        print(f"{stem}: at {ms(recording.original(start))} ms of the recording ({since:.0f} ms after the first "
+              f"clip{clock}), its voice ending {ms(sounding)} ms after its start (in the clip: "
+              f"{ms(clips[stem].voice_length)})", flush=True)
+        if cut is None and ms(sounding - clips[stem].voice_length) > stretch_ms:
+            raise SystemExit(f"FAIL: {stem} sounded {ms(sounding)} ms, its clip {ms(clips[stem].voice_length)} ms")
     if found[-1][3] is not None:
         judge_cut(recording, clips[found[-1][0]], found[-1][0], found[-1][1], found[-1][3], None, None)
-    stray = stray_sound(recording, [(start, end) for _, start, end, _ in found])
+    stray = stray_sound(recording, [(recording.original(start), recording.original(end - 1) + 1)
+                                    for _, start, end, _ in found])
     if stray:
         raise SystemExit(f"FAIL: sound at {stray[0]} ms of the recording, {stray[1]} ms long, "
                          "is none of the expected clips")
@@ -402,21 +478,21 @@ def check(recording, folder, stems, late_ms):
         starts.setdefault(stem, recording.real_ms(start))
     for first, second, distance in DISTANCES:
         measured = starts[second] - starts[first]
-        if abs(measured - distance) > TIMING_SLACK_MS:
+        if not -TIMING_SLACK_MS <= measured - distance <= TIMING_SLACK_MS + stretch_ms:
             raise SystemExit(f"FAIL: {second} started {measured:.0f} ms after {first}, not {distance}")
     first_order = recording.real_ms(found[2][1])
     measured = first_order - starts["S002"]
-    if abs(measured - FIRST_ORDER_AFTER_S002_MS) > TIMING_SLACK_MS:
+    if not -TIMING_SLACK_MS <= measured - FIRST_ORDER_AFTER_S002_MS <= TIMING_SLACK_MS + stretch_ms:
         raise SystemExit(f"FAIL: the first order started {measured:.0f} ms after S002, "
                          f"not {FIRST_ORDER_AFTER_S002_MS}")
 
 
 def main():
     args = sys.argv[1:]
-    late_ms, growth = 0, None
+    underruns, growth = False, None
     while args and args[0].startswith("--"):
         if args[0] == "--underruns":
-            late_ms = TIMING_SLACK_MS
+            underruns = True
             args = args[1:]
         elif args[0] == "--growth":
             growth = args[1]
@@ -424,7 +500,7 @@ def main():
         else:
             raise SystemExit(f"FAIL: no such option: {args[0]}")
     recording_path, folder, stems = args[0], args[1], args[2:]
-    check(Recording(recording_path, growth), folder, stems, late_ms)
+    check(Recording(recording_path, growth, silences_out=underruns), folder, stems, underruns)
     print("the clips played whole, in order, at their times, and nothing else sounded")
 
 

@@ -98,8 +98,8 @@ def verdict(samples, stems, growth=None, underruns=False):
         said = io.StringIO()
         try:
             with redirect_stdout(said):
-                audio_check.check(audio_check.Recording(raw, growth_file), FOLDER, stems,
-                                  audio_check.TIMING_SLACK_MS if underruns else 0)
+                audio_check.check(audio_check.Recording(raw, growth_file, silences_out=underruns), FOLDER, stems,
+                                  underruns)
         except SystemExit as failure:
             return str(failure)
     return None
@@ -149,7 +149,7 @@ def main():
     expect("underruns inside a clip's voiced parts", None, twice, underruns=True, passes=True)
     expect("an underrun at the start of a clip", None, underrun(samples, 125, 60), underruns=True, passes=True)
     expect("an underrun near the end of a clip", None, underrun(samples, 14060, 50), underruns=True, passes=True)
-    expect("an underrun longer than the slack", "S001 was cut short at 500 ms", underrun(samples, 600, 300), underruns=True)
+    expect("an underrun longer than the slack", "S001 sounded", underrun(samples, 600, 700), underruns=True)
 
     # The faults: each fails, for its reason.
     expect("a clip missing", "End002 never sounded", record(game(End002=None))[0])
