@@ -80,6 +80,11 @@ SILENCE_RUN_MS = 4
 SILENCE_LEVEL = 0
 UNDERRUN_FOLLOW_MS = 20
 UNDERRUN_SLACK_MS = 500
+# The disk driver's file grows a block (4 KiB, 93 ms of sound) at a time;
+# a longer wait between blocks is the driver standing still, looked for
+# this far before a clip is written.
+BLOCK_MS = 93
+STALL_LOOKBACK_MS = 500
 # The recording is searched for a clip this much at a time.
 SEARCH_WINDOW_MS = 4000
 # Sound outside every clip found, for this long, is a sound too many.
@@ -202,6 +207,21 @@ class Recording:
         # The file grows a block at a time: a sample inside a block was
         # written between the block before it and its own block.
         return float(np.interp(position + 1, sizes, times))
+
+    def stall_ms(self, position):
+        """How long, in ms, the disk driver may have stood still just before
+        it wrote the sample at `position`: the longest wait between two
+        blocks of its file in the STALL_LOOKBACK_MS before, beyond the time
+        a block takes. A clip the game played on time during such a wait is
+        written late by up to that much (0 without a growth file)."""
+        if self.written is None:
+            return 0.0
+        sizes, times = self.written
+        written = self.real_ms(position)
+        seen = times[(times >= written - STALL_LOOKBACK_MS) & (times <= written + BLOCK_MS)]
+        if len(seen) < 2:
+            return 0.0
+        return max(0.0, float(np.max(np.diff(seen))) - BLOCK_MS)
 
     def match(self, piece, first, last):
         """Normalized correlation of `piece` with the recording at each place
@@ -476,15 +496,19 @@ def check(recording, folder, stems, underruns=False):
     starts = {}
     for stem, start, _, _ in found:
         starts.setdefault(stem, recording.real_ms(start))
-    for first, second, distance in DISTANCES:
+    places = {stem: start for stem, start, _, _ in reversed(found)}
+    places["the first order"], starts["the first order"] = found[2][1], recording.real_ms(found[2][1])
+    for first, second, distance in DISTANCES + (("S002", "the first order", FIRST_ORDER_AFTER_S002_MS),):
         measured = starts[second] - starts[first]
-        if not -TIMING_SLACK_MS <= measured - distance <= TIMING_SLACK_MS + stretch_ms:
-            raise SystemExit(f"FAIL: {second} started {measured:.0f} ms after {first}, not {distance}")
-    first_order = recording.real_ms(found[2][1])
-    measured = first_order - starts["S002"]
-    if not -TIMING_SLACK_MS <= measured - FIRST_ORDER_AFTER_S002_MS <= TIMING_SLACK_MS + stretch_ms:
-        raise SystemExit(f"FAIL: the first order started {measured:.0f} ms after S002, "
-                         f"not {FIRST_ORDER_AFTER_S002_MS}")
+        # A driver that stood still near a clip wrote it late, or, inside one
+        # of its blocks, seemingly early (a block's samples are read as
+        # written evenly between it and the block before).
+        stalls = recording.stall_ms(places[first]) + recording.stall_ms(places[second])
+        early = TIMING_SLACK_MS + stalls
+        late = TIMING_SLACK_MS + stretch_ms + stalls
+        if not -early <= measured - distance <= late:
+            raise SystemExit(f"FAIL: {second} started {measured:.0f} ms after {first}, not {distance} "
+                             f"(allowed: {-early:.0f} to +{late:.0f} ms)")
 
 
 def main():

@@ -54,14 +54,18 @@ def expected():
     return ["S001", "S002", *ORDERS, "End001", "End002", "End003"]
 
 
-def record(plays, slow=1.0, length_ms=16500):
+def record(plays, slow=1.0, length_ms=16500, stall=None):
     """The recording of plays [(ms, stem)], and the growth of its file: the
-    driver mixes buffer k at k buffer lengths times `slow`."""
+    driver mixes buffer k at k buffer lengths times `slow`; with stall
+    (at ms, for ms), it stands still that long at that moment."""
     period_ms = BUFFER * 1000 / RATE * slow
-    buffers, growth = [], []
+    buffers, growth, mixed_ms = [], [], []
     playing, position, pending = None, 0, list(plays)
     for k in range(int(length_ms / period_ms)):
         due = k * period_ms
+        if stall and due >= stall[0]:
+            due += stall[1]
+        mixed_ms.append(due)
         while pending and pending[0][0] <= due:
             playing, position = clip(pending.pop(0)[1]), 0
         buffer = np.zeros(BUFFER, dtype="<i2")
@@ -71,7 +75,7 @@ def record(plays, slow=1.0, length_ms=16500):
             position += BUFFER
         buffers.append(buffer)
     # The file as the sampler sees it: stdio writes 4 KiB blocks.
-    written_ms = [(k + 1) * period_ms for k in range(len(buffers))]
+    written_ms = [due + period_ms for due in mixed_ms]
     for now in np.arange(0, written_ms[-1] + 20, 10):
         done = sum(1 for at in written_ms if at <= now)
         growth.append((1000 + now, done * BUFFER * 2 // 4096 * 4096))
@@ -137,6 +141,13 @@ def main():
     # ... and a fault still shows through it.
     faulty, faulty_growth = record(game(End002=10800), slow=1.15, length_ms=19000)
     expect("a slow disk driver and a pause too short", "End002 started", faulty, growth=faulty_growth)
+
+    # A driver that stands still for 400 ms just before End003 is due
+    # writes it late: the game played it on time.
+    stalled, stalled_growth = record(game(), stall=(13200, 400), length_ms=17000)
+    expect("a disk driver that stands still", None, stalled, growth=stalled_growth, passes=True)
+    doubled_late, doubled_growth = record(game(End003=14300), stall=(13200, 400), length_ms=18000)
+    expect("... which excuses no doubled pause", "End003 started", doubled_late, growth=doubled_growth)
 
     # A sound server that underruns inside S001: the clip comes out longer.
     stretched = underrun(samples, 600, 120)
