@@ -59,6 +59,7 @@ FIRST_ORDER_AFTER_S002_MS = 2000
 # words: しろ, あか, あげて), and a clip cut short where it was cut.
 PART_MS = 50
 PART_MATCH = 0.8
+PART_LEVEL = 1000  # RMS of a part that must be heard
 # A part matches itself, less well, a pitch period or two away (the voice's
 # period is about 6 ms): among its matches within this span of the earliest,
 # the best is the part.
@@ -141,17 +142,18 @@ class Clip:
         if silences_out:
             raw, places = without_silences(raw)
         self.samples = softened(raw)
-        # The voiced parts: each PART_MS piece of the clip that holds sound.
-        # The quiet ones (silences between words) tell nothing.
+        # The voiced parts: each PART_MS piece of the clip that holds clear
+        # sound. The quiet ones (silences between words, breaths) tell
+        # nothing, and on a real server, cut by underruns, too little.
         length = samples_of(PART_MS)
         self.parts = [
             start for start in range(0, len(self.samples) - length + 1, length)
-            if np.sqrt(np.mean(self.samples[start:start + length] ** 2)) >= LEVEL
+            if np.sqrt(np.mean(self.samples[start:start + length] ** 2)) >= PART_LEVEL
         ]
         # With its silences out, a clip ends on sound: its last part is the
         # one that ends with it (it may overlap the one before).
         tail = len(self.samples) - length
-        if self.parts[-1] < tail and np.sqrt(np.mean(self.samples[tail:] ** 2)) >= LEVEL:
+        if self.parts[-1] < tail and np.sqrt(np.mean(self.samples[tail:] ** 2)) >= PART_LEVEL:
             self.parts.append(tail)
         self.part_length = length
         self.voiced_end = self.parts[-1] + length
@@ -467,9 +469,10 @@ def check(recording, folder, stems, underruns=False):
     # lines up to within a few milliseconds (the server's resampling rings
     # at the edges of a silence, which then comes out a little shorter or
     # longer). How much silence came in is judged apart (stretch_ms).
-    late_ms = UNDERRUN_FOLLOW_MS if underruns else 0
+    silences_out = recording.places is not None
+    late_ms = UNDERRUN_FOLLOW_MS if silences_out else UNDERRUN_SLACK_MS if underruns else 0
     stretch_ms = UNDERRUN_SLACK_MS if underruns else 0
-    clips = {stem: Clip(f"{folder}/{stem}.wav", silences_out=underruns) for stem in set(stems)}
+    clips = {stem: Clip(f"{folder}/{stem}.wav", silences_out=silences_out) for stem in set(stems)}
     found, after = [], 0
     clock = ", in real time" if recording.written else ""
     for stem in stems:
@@ -524,7 +527,20 @@ def main():
         else:
             raise SystemExit(f"FAIL: no such option: {args[0]}")
     recording_path, folder, stems = args[0], args[1], args[2:]
-    check(Recording(recording_path, growth, silences_out=underruns), folder, stems, underruns)
+    if not underruns:
+        check(Recording(recording_path, growth), folder, stems)
+    else:
+        # Two ways to follow a clip through underruns: with the silences
+        # taken out (any number of underruns, but the server's near
+        # silences may come out as silence and shift a part), or as it is,
+        # each part up to UNDERRUN_SLACK_MS late (a part cut by more than
+        # one underrun is not heard): the clips as the game played them
+        # pass one way or the other.
+        try:
+            check(Recording(recording_path, growth, silences_out=True), folder, stems, underruns)
+        except SystemExit as first:
+            print(f"{first} (with the silences out); as it is:", flush=True)
+            check(Recording(recording_path, growth), folder, stems, underruns)
     print("the clips played whole, in order, at their times, and nothing else sounded")
 
 

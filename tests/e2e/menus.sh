@@ -83,23 +83,23 @@ done
 
 # New game during the turn: a fresh game, its intro first: the bar stands
 # still (the old turn's bar would run on), then the first turn fills it.
-# The intro lasts 3.7 s from New game: two readings of the bar a second
-# apart (a turn's bar shrinks by a fifth in a second) say something only
-# when both were taken within it. A machine too busy to
-# take them in time chooses New game again, up to three times.
-for attempt in 1 2 3; do
+# The intro lasts 3.7 s from New game: two readings of the bar half a
+# second apart (a turn's bar shrinks by a tenth in that time) say something
+# only when both were taken within it. A machine too busy to take them in
+# time chooses New game again, up to six times.
+for attempt in $(seq 6); do
   open_menu g
   asked=$(date +%s%N)
   xdotool key n
   a11y menu-closed
   bar_4=$(bar_now)
-  sleep 1
+  sleep 0.5
   bar_5=$(bar_now)
   within_ms=$((($(date +%s%N) - asked) / 1000000))
-  [ "$within_ms" -lt 3500 ] && break
+  [ "$within_ms" -lt 3600 ] && break
   echo "the readings of the bar ended $within_ms ms after New game, past the intro: once more"
 done
-[ "$within_ms" -lt 3500 ] || fail "three times the bar could not be read twice within the intro"
+[ "$within_ms" -lt 3600 ] || fail "six times the bar could not be read twice within the intro"
 [ "$bar_4" = "$bar_5" ] || fail "the bar moved after New game ($bar_4, $bar_5): no intro"
 [ "$(a11y window | sed -n 3p)" = 0 ] || fail "score after New game: $(a11y window)"
 deadline=$((SECONDS + 30))

@@ -119,9 +119,22 @@ open-fails-once() {
   xdotool windowfocus --sync "$WINDOW"
   menu_command g n
   sleep 0.5
-  new_game_on_time
+  # The intro of the game that is heard lasts 3.7 s: its first order plays
+  # no earlier. (Timed by the order's play in the log, not by the order
+  # line: on a busy machine the first game may show its first order before
+  # the second New game takes effect, and an intro keeps the order line.
+  # The first game's clips are all lost, its device not being open.)
+  xdotool windowfocus --sync "$WINDOW"
+  local asked after_ms
+  open_menu g
+  asked=$(now_ms)
+  xdotool key n
+  a11y menu-closed
   wait_log ' open fail$'
   wait_log ' play [WR]d'
+  after_ms=$(($(now_ms) - asked))
+  echo "first order played after $after_ms ms"
+  [ "$after_ms" -ge 3650 ] || fail "$CASE: the first order played early, after $after_ms ms"
   [ "$(line_of ' play [WR]d')" -gt "$(line_of ' open fail$')" ] || fail "$CASE: no order heard after the failed open"
   exit_on_time
 }
