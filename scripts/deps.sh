@@ -13,7 +13,7 @@ if [ "${1:-}" = "--style" ]; then
 fi
 if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-utils
-            dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib
+            dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib python3-numpy
             desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils
             sway wtype grim qt6-wayland reuse lintian)
 fi

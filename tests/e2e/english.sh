@@ -38,7 +38,10 @@ xdotool windowfocus --sync "$window"
 menu_command h a
 about=$(wait_window '^About$')
 screenshot english-about
-a11y labels 'About' | grep -qx "Totepon's Flag Game Ver1.00" || fail "About shows: $(a11y labels 'About')"
+# (Read whole before grep: grep -q stops reading at its match, and the
+# reader, still writing, would fail on the closed pipe.)
+labels=$(a11y labels 'About')
+grep -qx "Totepon's Flag Game Ver1.00" <<<"$labels" || fail "About shows: $labels"
 /usr/bin/python3 "$E2E_DIR/close_window.py" "$about"
 wait_gone '^About$'
 

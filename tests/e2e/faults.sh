@@ -61,13 +61,12 @@ run_case() {
     fail "$name: title '$(xdotool getwindowname "$window")'"
   xdotool windowfocus --sync "$window"
   local asked
-  xdotool key alt+g
-  sleep 0.5
+  open_menu g
   asked=$(date +%s%N)
   xdotool key n
   # The intro lasts 3.7 s: the first order may come late on a busy machine,
   # never early.
-  wait_line '♪' 15
+  wait_line '♪' 30
   local after_ms=$((($(date +%s%N) - asked) / 1000000))
   [ "$after_ms" -ge 3650 ] || fail "$name: the first order came $after_ms ms after New game"
   echo "first order after $after_ms ms"
@@ -111,8 +110,8 @@ LD_LIBRARY_PATH="$E2E_TMP/no-mixer" run_case no-sound-library 5 "libSDL2_mixer-2
 # it has no sound; whether before or after the game ends is the library's.)
 python3 "$E2E_DIR/mute_sound_server.py" "$E2E_TMP/mute.sock" >/dev/null 2>&1 &
 mute_server=$!
-trap 'kill "$mute_server" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do
+trap 'status=$?; kill "$mute_server" 2>/dev/null || true; cleanup "$status"' EXIT
+for _ in $(seq 600); do
   [ -S "$E2E_TMP/mute.sock" ] && break
   sleep 0.05
 done

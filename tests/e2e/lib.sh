@@ -15,10 +15,13 @@ export LANG=C.UTF-8
 unset LANGUAGE LC_ALL LC_MESSAGES
 
 # Ends what the test started and removes its files, once they are all gone
-# (a server still writing into the folder would leave it half removed).
+# (a server still writing into the folder would leave it half removed). With
+# E2E_KEEP set to a folder, a test that failed leaves its files there (the
+# recordings, the logs), in a folder named after the test.
 cleanup() {
+  local status=${1:-$?}
   trap - ERR
-  local started=("$APP_PID" "${RECORDER_PID:-}" "${KEEPER_PID:-}" "${A11Y_PID:-}" "${PULSE_PID:-}"
+  local started=("$APP_PID" "${RECORDER_PID:-}" "${KEEPER_PID:-}" "${GROWTH_PID:-}" "${A11Y_PID:-}" "${PULSE_PID:-}"
     "${DBUS_SESSION_BUS_PID:-}" "$XVFB_PID")
   for pid in "${started[@]}"; do
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
@@ -26,6 +29,10 @@ cleanup() {
   for pid in "${started[@]}"; do
     [ -n "$pid" ] && wait "$pid" 2>/dev/null || true
   done
+  if [ "$status" != 0 ] && [ -n "${E2E_KEEP:-}" ]; then
+    mkdir -p "$E2E_KEEP"
+    cp -r "$E2E_TMP" "$E2E_KEEP/$(basename "$0" .sh).$$" 2>/dev/null || true
+  fi
   rm -rf "$E2E_TMP" 2>/dev/null || { sleep 0.5; rm -rf "$E2E_TMP"; }
 }
 trap cleanup EXIT
@@ -85,7 +92,7 @@ start_a11y_bus() {
 # demand, which then races the first for the name. Arguments run before
 # dbus-send (to run it as another user).
 wait_a11y_bus() {
-  for _ in $(seq 100); do
+  for _ in $(seq 600); do
     "$@" dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
       org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' && return 0
     sleep 0.05
@@ -102,7 +109,7 @@ start_pulseaudio() {
   pulseaudio --daemonize=no --exit-idle-time=-1 -n --load=module-native-protocol-unix \
     --load="module-null-sink sink_name=rec" >"$E2E_TMP/pulse.log" 2>&1 &
   PULSE_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     pactl info >/dev/null 2>&1 && break
     sleep 0.1
   done
@@ -120,11 +127,20 @@ record_sink() {
   KEEPER_PID=$!
   parec -d rec.monitor --latency-msec=20 --rate=22050 --channels=1 --format=s16le --raw >"$1" 2>>"$E2E_TMP/pulse.log" &
   RECORDER_PID=$!
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ -s "$1" ] && break
     sleep 0.1
   done
   [ -s "$1" ] || fail "the sink's keeper or recorder did not start: $(pactl list short sink-inputs)"
+}
+
+# Notes, until the test ends, when the file $1 grows (see file_growth.py),
+# in $1.growth; sets GROWTH_PID. For a recording by SDL's disk audio driver,
+# whose own clock runs slow on a busy machine: audio_check.py --growth reads
+# the recording in real time.
+watch_growth() {
+  /usr/bin/python3 "$E2E_DIR/file_growth.py" "$1" >"$1.growth" &
+  GROWTH_PID=$!
 }
 
 # Reads the game's windows through the accessibility bus (see a11y.py).
@@ -147,11 +163,12 @@ start_app() {
   APP_PID=$!
 }
 
-# Waits for a window whose name matches $1 and prints its id. A new window
-# then gets half a second before anything is sent to it, as a person gives it.
+# Waits (up to 30 s) for a window whose name matches $1 and prints its id. A
+# new window then gets half a second before anything is sent to it, as a
+# person gives it.
 wait_window() {
-  local id=""
-  for _ in $(seq 100); do
+  local id="" deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && break
     sleep 0.1
   done
@@ -163,9 +180,10 @@ wait_window() {
   echo "$id"
 }
 
-# Waits until no window named $1 is visible any more.
+# Waits (up to 30 s) until no window named $1 is visible any more.
 wait_gone() {
-  for _ in $(seq 100); do
+  local deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
     sleep 0.05
   done
@@ -173,37 +191,48 @@ wait_gone() {
 }
 
 # Chooses a menu command by its access keys, as real key strokes into the
-# focused window: menu_command g n is Alt+G, then N once the menu is open.
-# (Without a window manager nothing gives the focus back after a dialog
-# closes: focus the main window first.)
+# focused window: menu_command g n is Alt+G, then N once the menu shows
+# (read through the accessibility bus: the game must run with
+# QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1); returns once the menu has closed, so
+# the command has run. (Without a window manager nothing gives the focus
+# back after a dialog closes: focus the main window first.)
 menu_command() {
-  xdotool key "alt+$1"
-  sleep 0.5
+  open_menu "$1"
   xdotool key "$2"
+  a11y menu-closed
+}
+
+# Opens the menu of Alt+$1 and waits until it shows, as a player waits to
+# see a menu before choosing from it.
+open_menu() {
+  xdotool key "alt+$1"
+  a11y menu-open "$1"
 }
 
 # Waits until the order line, read through the accessibility bus, matches
-# the extended regular expression $1; gives up after $2 seconds (default 10).
+# the extended regular expression $1; gives up after $2 seconds (default 30).
 wait_line() {
-  local deadline=$((SECONDS + ${2:-10}))
+  local deadline=$((SECONDS + ${2:-30}))
   until a11y window | sed -n 2p | grep -Eq -- "$1"; do
     [ "$SECONDS" -lt "$deadline" ] || fail "waited for the order line to match '$1'; the window shows: $(a11y window)"
     sleep 0.05
   done
 }
 
-# Waits until window $1 carries the title $2.
+# Waits (up to 30 s) until window $1 carries the title $2.
 wait_title() {
-  for _ in $(seq 50); do
+  local deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     [ "$(xdotool getwindowname "$1")" = "$2" ] && return 0
     sleep 0.1
   done
-  fail "waited 5 s for the title '$2'; it is '$(xdotool getwindowname "$1")'"
+  fail "waited 30 s for the title '$2'; it is '$(xdotool getwindowname "$1")'"
 }
 
-# Waits for the game to end; sets EXIT_STATUS.
+# Waits (up to 30 s) for the game to end; sets EXIT_STATUS.
 wait_exit() {
-  for _ in $(seq 100); do
+  local deadline=$((SECONDS + 30))
+  while [ "$SECONDS" -lt "$deadline" ]; do
     kill -0 "$APP_PID" 2>/dev/null || break
     sleep 0.1
   done

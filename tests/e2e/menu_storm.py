@@ -10,7 +10,7 @@ import subprocess
 import sys
 import time
 
-from a11y import frame_named, game_frame, read_settled
+from a11y import choose, frame_named, game_frame, read_settled
 from game_lines import LINES
 
 
@@ -25,11 +25,13 @@ def visible(title):
 
 def close_dialog(title):
     """Asks the dialog to close, as a window manager would; asks again if a
-    request sent while the window was still being mapped went unheard."""
+    request sent while the window was still being mapped went unheard (each
+    request is given 5 s: a busy machine closes a window late)."""
     for attempt in range(4):
         for window in visible(title):
             subprocess.run([sys.executable, __file__.replace("menu_storm.py", "close_window.py"), window], check=True)
-        for _ in range(20):
+        deadline = time.monotonic() + 5
+        while time.monotonic() < deadline:
             if not visible(title):
                 if attempt:
                     print(f"  the dialog closed on request {attempt + 1}", flush=True)
@@ -39,10 +41,9 @@ def close_dialog(title):
 
 
 def menu_command(menu, letter):
-    """Alt and the menu's letter, then the command's letter once it is open."""
-    xdotool("key", f"alt+{menu}")
-    time.sleep(0.5)
-    xdotool("key", letter)
+    """Alt and the menu's letter, then the command's letter once the menu
+    shows; returns once the menu has closed, so the command has run."""
+    choose(menu, letter, lambda name: xdotool("key", name))
 
 
 def check(frame, what):
@@ -65,7 +66,6 @@ def main():
         action = rng.choice(["new", "new", "version", "instructions", "keys", "wait"])
         if action == "new":
             menu_command("g", "n")
-            time.sleep(0.3)
             shown = check(frame, "New game")
             if shown["MaruInt"] != "0":
                 sys.exit(f"FAIL: New game left the score at {shown['MaruInt']}")

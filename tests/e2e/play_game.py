@@ -6,7 +6,9 @@ Usage: play_game.py WINDOW_ID TURNS_TO_CLEAR STEMS_FILE [STOP MESSAGE]
 Prints one line per event and writes the voice clips the game should have
 played, one stem a line, to STEMS_FILE; exits non-zero on the first thing that
 is wrong. Each order is answered 1.2 s after it appears, when its clip has
-ended, so that the clips stand apart in a recording.
+ended, so that the clips stand apart in a recording. Every wait for the
+window is generous: on a busy machine what the game shows reaches a screen
+reader late.
 
 With STOP (exit, close or new) and MESSAGE, the player does not wait for the
 game-over messages to end: once MESSAGE shows, it chooses Exit, presses the
@@ -17,7 +19,7 @@ import subprocess
 import sys
 import time
 
-from a11y import game_frame, wait_for
+from a11y import choose, game_frame, wait_for
 from game_lines import AT_REST, GAME_OVER, ORDERS
 
 ANSWER_AFTER = 1.2
@@ -49,11 +51,9 @@ def key(*names):
 
 
 def game_menu(letter):
-    """Chooses a command of the Game menu by its access keys, giving the menu
-    half a second to open, as a person would."""
-    key("alt+g")
-    time.sleep(0.5)
-    key(letter)
+    """Chooses a command of the Game menu by its access keys, once the menu
+    shows, as a person would; returns once the menu has closed."""
+    choose("g", letter, key)
 
 
 def stop(window, how):
@@ -77,12 +77,12 @@ def main():
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
     game_menu("n")
     started = time.monotonic()
-    shown = wait_for(frame, lambda s: s["TitleL"] in ORDERS, "the first order", 6)
+    shown = wait_for(frame, lambda s: s["TitleL"] in ORDERS, "the first order", 30)
     print(f"first order after {time.monotonic() - started:.2f} s: {shown['TitleL']}", flush=True)
 
     for turn in range(1, turns + 2):
         shown = wait_for(frame, lambda s: s["TitleL"] in ORDERS and s["MaruInt"] == str(turn - 1),
-                         f"turn {turn}", 4)
+                         f"turn {turn}", 30)
         answer, losing, clip = ORDERS[shown["TitleL"]]
         stems.append(clip)
         time.sleep(ANSWER_AFTER)
@@ -93,14 +93,18 @@ def main():
             answer_key(losing)
             print(f"turn {turn}: {shown['TitleL']} lost with {losing.upper()}", flush=True)
 
-    wait_for(frame, lambda s: s["TitleL"] == GAME_OVER[0], "the game-over line", 2)
-    print("game over", flush=True)
+    # Game over: its first line, or a later one when the first (a second
+    # long) went by unread.
+    over = set(GAME_OVER)
+    shown = wait_for(frame, lambda s: s["TitleL"] in over or (s["TitleL"] == AT_REST and s["MaruInt"] == str(turns)),
+                     "the game-over line", 30)
+    print(f"game over: {shown['TitleL']}", flush=True)
     if stop_how:
-        wait_for(frame, lambda s: s["TitleL"] == stop_during, stop_during, 8)
+        wait_for(frame, lambda s: s["TitleL"] == stop_during, stop_during, 30)
         stop(window, stop_how)
         print(f"{stop_how} during {stop_during}", flush=True)
         return
-    shown = wait_for(frame, lambda s: s["TitleL"] == AT_REST, "the end of the game-over sequence", 10)
+    shown = wait_for(frame, lambda s: s["TitleL"] == AT_REST, "the end of the game-over sequence", 30)
     print(f"at rest: {shown}", flush=True)
     if shown["MaruInt"] != str(turns):
         sys.exit(f"FAIL: the score label shows {shown['MaruInt']} after {turns} cleared turns")

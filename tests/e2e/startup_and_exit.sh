@@ -5,14 +5,15 @@
 binary=$1
 
 start_xvfb
+start_a11y_bus
 stage_app "$binary" ' 12 \r\n'
-start_app
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
 window=$(wait_window 'とてぽん')
 title=$(xdotool getwindowname "$window")
 [ "$title" = "とてぽんのはたあげゲーム<ハイスコア:12>" ] || fail "title is '$title'"
 screenshot startup
 # The icon comes once the window shows, in every size from 16 to 512.
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   sizes=$(/usr/bin/python3 "$(dirname "$0")/window_icon.py" "$window" | tr '\n' ' ')
   [ -n "$sizes" ] && break
   sleep 0.1
@@ -20,8 +21,7 @@ done
 [ "$sizes" = "16x16 22x22 24x24 32x32 48x48 64x64 96x96 128x128 256x256 512x512 " ] || fail "the window's icon sizes are '$sizes'"
 
 xdotool windowfocus --sync "$window"
-xdotool key alt+g
-sleep 0.5
+open_menu g
 screenshot game-menu
 xdotool key x
 wait_exit

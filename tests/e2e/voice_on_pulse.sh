@@ -10,7 +10,7 @@ streams() { pactl list sink-inputs | grep -c "application.process.id = \"$APP_PI
 
 # Waits until the game keeps no stream on the server.
 wait_at_rest() {
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ "$(streams)" = 0 ] && return 0
     sleep 0.1
   done

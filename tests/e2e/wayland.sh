@@ -31,11 +31,11 @@ as_player() { "${player[@]}" "$@"; }
 player_session
 
 session=()
-trap 'kill "${session[@]}" 2>/dev/null || true; cleanup' EXIT
+trap 'status=$?; kill "${session[@]}" 2>/dev/null || true; cleanup "$status"' EXIT
 "${player[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$home/sway.conf" \
   >"$E2E_TMP/sway.log" 2>&1 &
 session+=($!)
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   SWAYSOCK=$(ls "$home"/run/sway-ipc.*.sock 2>/dev/null || true)
   [ -n "$SWAYSOCK" ] && [ -S "$home/run/wayland-1" ] && break
   sleep 0.1
@@ -66,7 +66,7 @@ def walk(node):
         walk(child)
 walk(json.load(sys.stdin))'
 }
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   [ -n "$(game_window)" ] && break
   sleep 0.1
 done
@@ -76,7 +76,7 @@ sleep 0.5
 
 as_player PLAYER_KEYER=wtype /usr/bin/python3 "$home/tests/play_game.py" none 1 "$home/stems" ||
   fail "the player script failed"
-for _ in $(seq 50); do
+for _ in $(seq 300); do
   [ "$(game_window)" = "floating_con とてぽんのはたあげゲーム<ハイスコア:1>" ] && break
   sleep 0.1
 done
