@@ -199,11 +199,16 @@
   }
 
   let api = null;
-  // The game's steps run when they fall due. The page sleeps until the next
-  // one (a line, a clip, a picture) or, while steps come faster than the
-  // screen refreshes (a turn's passes, each moving the bar), runs on its
-  // frames. With nothing due (no game, or time standing still) nothing runs.
-  const frameMs = 1000 / 60;
+  // The game's steps run when they fall due. The page sleeps on a timer
+  // until shortly before the next one (a line, a clip, a picture), then runs
+  // on its frames, as it does while steps come faster than the screen
+  // refreshes (a turn's passes, each moving the bar). With nothing due (no
+  // game, or time standing still) nothing runs.
+  // A page that has slept for seconds may have its timer fire late: Firefox
+  // on a busy machine was seen up to 235 ms late, which would show an order
+  // late and take that time from the player's turn. Frames come on time, so
+  // the timer only brings the page within a few frames of the step.
+  const frameLeadMs = 250;
   let wake = null;  // the frame or the timer asked for
   function frame() {
     wake = null;
@@ -219,9 +224,9 @@
     }
     const due = api.nextDue();
     if (due < 0) return;
-    wake = due - now <= frameMs
+    wake = due - now <= frameLeadMs
       ? { frame: requestAnimationFrame(frame) }
-      : { timer: setTimeout(frame, Math.ceil(due - now)) };
+      : { timer: setTimeout(frame, Math.ceil(due - now - frameLeadMs)) };
   }
   // New steps were asked for (a new game, time running again): plan anew.
   function runFrames() {
