@@ -92,7 +92,15 @@
 &lt;tr&gt;&lt;td&gt;「しろ」あげないで♪&lt;/td&gt;&lt;td&gt;white down: Z&#x3000;&lt;/td&gt;&lt;td&gt;「あか」あげないで♪&lt;/td&gt;&lt;td&gt;red down: C&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;「しろ」さげないで♪&lt;/td&gt;&lt;td&gt;white up: A&#x3000;&lt;/td&gt;&lt;td&gt;「あか」さげないで♪&lt;/td&gt;&lt;td&gt;red up: F&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
-&lt;p&gt;A flag that is already where the order wants it needs no key.&lt;/p&gt;</translation>
+&lt;p&gt;A flag that is already where the order wants it needs no key.&lt;/p&gt;
+&lt;p&gt;On a gamepad:&lt;/p&gt;
+&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;white up: A&#x3000;&lt;/td&gt;&lt;td&gt;D-pad up or left stick up&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;white down: Z&#x3000;&lt;/td&gt;&lt;td&gt;D-pad down or left stick down&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;red up: F&#x3000;&lt;/td&gt;&lt;td&gt;Y (the top button) or right stick up&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;red down: C&#x3000;&lt;/td&gt;&lt;td&gt;A (the bottom button) or right stick down&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;New game&#x3000;&lt;/td&gt;&lt;td&gt;Start&lt;/td&gt;&lt;/tr&gt;
+&lt;/table&gt;</translation>
     </message>
 </context>
 <context>

@@ -105,6 +105,17 @@ TEST(EnglishHandTest, ListsTheKeysThenTeachesTheWordsOfTheOrders) {
     ASSERT_TRUE(found.hasMatch()) << order.caption;
     EXPECT_EQ(found.captured(1), QChar(static_cast<int>(order.answer))) << order.caption;
   }
+  // A gamepad's controls, beside the key each stands for.
+  const char* pad[][2] = {{"white up: A", "D-pad up or left stick up"},
+                          {"white down: Z", "D-pad down or left stick down"},
+                          {"red up: F", "Y (the top button) or right stick up"},
+                          {"red down: C", "A (the bottom button) or right stick down"},
+                          {"New game", "Start"}};
+  const QString padPart = text.mid(text.indexOf("On a gamepad:"));
+  for (const auto& [key, controls] : pad) {
+    const QRegularExpression row(QRegularExpression::escape(key) + "\\s+" + QRegularExpression::escape(controls));
+    EXPECT_TRUE(row.match(padPart).hasMatch()) << key << " " << controls;
+  }
 }
 
 TEST(EnglishVerTest, ShowsTheTitleWithItsVersionAndTheCreditInEnglish) {
