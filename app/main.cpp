@@ -16,6 +16,7 @@
 #include "KeyLatch.h"
 #include "Language.h"
 #include "QtClock.h"
+#include "SdlPads.h"
 #include "SdlSound.h"
 #include "StderrReporter.h"
 #include "System.h"
@@ -38,6 +39,17 @@ int main(int argc, char* argv[]) {
   ClockRandom random;
   StderrReporter reporter;
   System system({window, keys, sound, scheduler, random, reporter}, files.scoreFile);
+  // A pad's Start is New game when no game runs and no dialog or menu is
+  // open.
+  SdlPads pads(keys,
+               {[&clock] { clock.CatchUp(); },
+                [&system, &window] {
+                  if (system.GameRunning() || QApplication::activeModalWidget() || QApplication::activePopupWidget()) {
+                    return;
+                  }
+                  window.Mnew()->trigger();
+                },
+                [&system] { return system.GameRunning(); }});
 
   QObject::connect(window.Mnew(), &QAction::triggered, [&system] { system.NewGame(); });
   QObject::connect(window.Mend(), &QAction::triggered, &window, &QWidget::close);
@@ -49,10 +61,11 @@ int main(int argc, char* argv[]) {
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, [&system] { system.StopGame(); });
 
   // The window's first frame needs neither the voice (SDL and its forty
-  // libraries, the clips) nor the icon (ten sizes to decode) nor the font
+  // libraries, the clips) nor the gamepads (SDL again) nor the icon (ten sizes to decode) nor the font
   // check: they wait until the window shows.
-  AfterFirstFrame(window, [&sound, &files] {
+  AfterFirstFrame(window, [&sound, &pads, &files] {
     sound.Start(files.soundFolder);
+    pads.Start();
     QApplication::setWindowIcon(GameIcon());
     if (!HasGothicFace()) {
       std::cerr << "totepon: no Japanese gothic face (IPAGothic, from fonts-ipafont-gothic) is installed; "

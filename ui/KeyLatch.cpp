@@ -6,7 +6,6 @@
 
 namespace totepon {
 namespace {
-bool Active() { return QGuiApplication::applicationState() == Qt::ApplicationActive; }
 
 // The answer keys by their place on a US keyboard, as the platform numbers
 // the keys: xkb keycodes under X11 and Wayland (the kernel's code plus 8),
@@ -37,7 +36,8 @@ KeyLatch::KeyLatch(std::function<void(const QKeyEvent&)> beforeKey, QObject* par
   // A key released while another program had the keyboard never sends its
   // release here: on losing the keyboard every key counts as up.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-    if (state != Qt::ApplicationActive) ReleaseAll();
+    active_ = state == Qt::ApplicationActive;
+    if (!active_) ReleaseAll();
   });
 }
 
@@ -65,10 +65,19 @@ void KeyLatch::ReleaseAll() {
 
 bool KeyLatch::Read(Key key) {
   State& state = *StateOf(key);
-  const bool registered = Active() && (state.down || state.pressed);
+  const bool registered = active_ && (state.keyDown || state.padDown || state.pressed);
   state.pressed = false;
   return registered;
 }
+
+void KeyLatch::Press(Key key) {
+  if (!active_) return;
+  State& state = *StateOf(key);
+  state.padDown = true;
+  state.pressed = true;
+}
+
+void KeyLatch::Release(Key key) { StateOf(key)->padDown = false; }
 
 bool KeyLatch::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
@@ -80,10 +89,10 @@ bool KeyLatch::eventFilter(QObject* watched, QEvent* event) {
     if (state && type == QEvent::KeyPress && QApplication::activePopupWidget()) return false;
     if (state && beforeKey_) beforeKey_(*key);
     if (state && type == QEvent::KeyPress) {
-      state->down = true;
+      state->keyDown = true;
       state->pressed = true;
     } else if (state) {
-      state->down = false;
+      state->keyDown = false;
     }
   }
   return QObject::eventFilter(watched, event);

@@ -54,6 +54,8 @@ double QtClock::EventMs(const QKeyEvent& event) const {
 
 void QtClock::CatchUpTo(const QKeyEvent& event) { clock_.CatchUpTo(EventMs(event)); }
 
+void QtClock::CatchUp() { clock_.CatchUpTo(NowMs()); }
+
 // Qt's precise timers count whole milliseconds and never fire early: the
 // wait is rounded up, so the wake-up finds its step due.
 void QtClock::Arm() {

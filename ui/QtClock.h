@@ -26,6 +26,9 @@ class QtClock : public QObject {
   // A key event is about to change the keys' state: the game first catches
   // up to the moment the key went down or up.
   void CatchUpTo(const QKeyEvent& event);
+  // Input that carries no time of its own (a gamepad, read now and then)
+  // is about to change the keys' state: the game first catches up to now.
+  void CatchUp();
 
   // Nothing pending and no timer armed.
   bool Idle() const { return clock_.Idle() && !timer_.isActive(); }

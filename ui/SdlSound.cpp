@@ -70,8 +70,13 @@ void SdlSound::Device::Run(const std::filesystem::path& soundFolder) {
     ShutDown(lock);
   }
   lock.unlock();
-  // SDL serves only the voice here: it is ended whole, hints and all.
-  if (sdl) sdl->SDL_Quit();
+  // The voice is done with SDL; SDL ends whole, hints and all, unless the
+  // gamepads still use it.
+  if (sdl) {
+    std::lock_guard startStop(SdlStartStopLock());
+    sdl->SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (sdl->SDL_WasInit(0) == 0) sdl->SDL_Quit();
+  }
   lock.lock();
   finished = true;
   changed.notify_all();
@@ -86,10 +91,16 @@ bool SdlSound::Device::StartUp(const std::filesystem::path& soundFolder) {
     return false;
   }
   sdl->SDL_SetMainReady();
-  // Qt runs the program: SDL must not take over SIGINT and SIGTERM, which it
-  // would turn into events that nobody reads, leaving the game unkillable.
-  sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  if (sdl->SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  int started = 0;
+  {
+    std::lock_guard startStop(SdlStartStopLock());
+    // Qt runs the program: SDL must not take over SIGINT and SIGTERM, which
+    // it would turn into events that nobody reads, leaving the game
+    // unkillable.
+    sdl->SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    started = sdl->SDL_InitSubSystem(SDL_INIT_AUDIO);
+  }
+  if (started != 0) {
     std::cerr << "totepon: no sound: " << sdl->SDL_GetError() << '\n';
     return false;
   }

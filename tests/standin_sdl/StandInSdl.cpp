@@ -210,6 +210,11 @@ int SDL_InitSubSystem(Uint32) {
   return 0;
 }
 
+// The stand-in serves the voice alone: ending its part ends it whole, in
+// SDL_Quit.
+void SDL_QuitSubSystem(Uint32) {}
+Uint32 SDL_WasInit(Uint32) { return 0; }
+
 const char* SDL_GetError(void) {
   Guard guard;
   return The().error.c_str();
