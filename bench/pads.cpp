@@ -63,7 +63,9 @@ int main(int argc, char* argv[]) {
   std::atomic<long long> startedNs{0};
   SdlPads pads(keys, {[] {}, [&startedNs] { startedNs = Clock::now().time_since_epoch().count(); },
                       [] { return false; }});
-  RunFor(500);  // the window shown and settled
+  window.activateWindow();  // pads count only while a window of the game is active
+  RunFor(500);               // the window shown and settled
+  if (!keys.Active()) std::printf("(the window is not active: Start will not count)\n");
   pads.Start();
   RunFor(500);
   if (pads.Connected() != 0) std::printf("(this machine has a pad of its own connected)\n");

@@ -10,7 +10,10 @@
 #include <QTest>
 #include <QWidget>
 
+#include "GameFakes.h"
 #include "KeyLatch.h"
+#include "System.h"
+#include "TempFolder.h"
 
 namespace totepon {
 namespace {
@@ -218,6 +221,64 @@ TEST_F(SdlPadsTest, APadCountsOnlyWhileAWindowOfTheGameIsActive) {
   pad->Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
   pads.Read();
   EXPECT_EQ(Answers(), "A");
+}
+
+// The whole way, in virtual time: Start begins a game, the D-pad and a
+// stick each clear a turn, and a stick drifting near its middle through a
+// whole turn whose order wants a change does not save it.
+TEST_F(SdlPadsTest, TurnsAreAnsweredByPadAndADriftingStickNeverAnswers) {
+  testing::TempFolder folder;
+  testing::VirtualScheduler clock;
+  testing::EventLog log{clock};
+  testing::FakeWindow shown{log};
+  testing::FakeSound sound{log};
+  testing::ScriptedRandom random;
+  testing::FakeReporter reporter;
+  System system({shown, keys, sound, clock, random, reporter}, folder / "Data/score.dat");
+  SdlPads game(keys, {[] {},
+                      [&system] {
+                        if (!system.GameRunning()) system.NewGame();
+                      },
+                      [&system] { return system.GameRunning(); }});
+  game.Start();
+  auto pad = std::make_unique<VirtualPad>();
+  game.DevicesChanged();
+  random.Draw(1);  // 「しろ」あげて♪: white up
+  random.Draw(5);  // 「あか」あげて♪: red up
+  random.Draw(2);  // 「しろ」さげて♪: white down
+
+  pad->Button(SDL_CONTROLLER_BUTTON_START, true);
+  game.Read();
+  ASSERT_TRUE(system.GameRunning());
+  pad->Button(SDL_CONTROLLER_BUTTON_START, false);
+  game.Read();
+  clock.AdvanceTo(timing::kIntro + 200);
+  EXPECT_EQ(shown.titleL, "「しろ」あげて♪");
+  pad->Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
+  game.Read();
+  clock.AdvanceBy(10);
+  pad->Button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
+  game.Read();
+
+  clock.AdvanceBy(timing::kAfterClearedTurn + 200);
+  EXPECT_EQ(shown.maruInt, "1");
+  EXPECT_EQ(shown.titleL, "「あか」あげて♪");
+  pad->Axis(SDL_CONTROLLER_AXIS_RIGHTY, -0.9);
+  game.Read();
+  clock.AdvanceBy(10);
+  pad->Axis(SDL_CONTROLLER_AXIS_RIGHTY, 0.0);
+  game.Read();
+
+  clock.AdvanceBy(timing::kAfterClearedTurn + 200);
+  EXPECT_EQ(shown.maruInt, "2");
+  EXPECT_EQ(shown.titleL, "「しろ」さげて♪");
+  for (int frame = 0; frame < 5000 / 16 && shown.titleL == "「しろ」さげて♪"; ++frame) {
+    pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, frame % 2 == 0 ? 0.3 : 0.55);  // drifting down, never past 0.6
+    game.Read();
+    clock.AdvanceBy(16);
+  }
+  EXPECT_EQ(shown.titleL, "………") << "the turn was lost";
+  EXPECT_EQ(shown.maruInt, "2");
 }
 
 }  // namespace
