@@ -27,21 +27,21 @@ std::optional<Key> CodeKeys::KeyAt(std::string_view code) {
 
 bool CodeKeys::Read(Key key) {
   State& state = keys_[Index(key)];
-  const bool registered = state.down || state.pressed;
+  const bool registered = state.Down() || state.pressed;
   state.pressed = false;
   return registered;
 }
 
-void CodeKeys::Down(Key key) {
+void CodeKeys::Down(Key key, KeyHolder holder) {
   State& state = keys_[Index(key)];
-  if (!state.down) state.pressed = true;
-  state.down = true;
+  if (!state.Down()) state.pressed = true;
+  state.heldBy[static_cast<std::size_t>(holder)] = true;
 }
 
-void CodeKeys::Up(Key key) { keys_[Index(key)].down = false; }
+void CodeKeys::Up(Key key, KeyHolder holder) { keys_[Index(key)].heldBy[static_cast<std::size_t>(holder)] = false; }
 
 void CodeKeys::ReleaseAll() {
-  for (State& state : keys_) state.down = false;
+  for (State& state : keys_) state.heldBy = {};
 }
 
 }  // namespace totepon

@@ -4,6 +4,8 @@
 // the same two passes as on the desktop.
 #include <emscripten.h>
 
+#include <array>
+#include <cstddef>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,6 +15,7 @@
 #include "ClockRandom.h"
 #include "CodeKeys.h"
 #include "FrameScheduler.h"
+#include "PadAnswers.h"
 #include "PageWindow.h"
 #include "System.h"
 
@@ -53,9 +56,27 @@ std::string FileText(const char* path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Where the browser's "standard" gamepad mapping puts each button the game
+// reads, by PadButton: the D-pad's up and down, the top and bottom face
+// buttons, Start.
+constexpr std::array<int, 5> kStandardButtons = {12, 13, 3, 0, 9};
+
+// A pad as the page reads it: bit n of `buttons` is the standard mapping's
+// button n; the sticks' up-down axes as the browser gives them.
+PadReading ReadingOf(int buttons, double leftY, double rightY) {
+  PadReading reading;
+  for (std::size_t place = 0; place < kStandardButtons.size(); ++place) {
+    reading.buttons[place] = ((buttons >> kStandardButtons[place]) & 1) != 0;
+  }
+  reading.sticks[static_cast<std::size_t>(PadStick::Left)] = leftY;
+  reading.sticks[static_cast<std::size_t>(PadStick::Right)] = rightY;
+  return reading;
+}
+
 struct Page {
   PageWindow window;
   CodeKeys keys;
+  PadSet pads;
   PageSound sound;
   FrameScheduler clock;
   ClockRandom random;
@@ -70,6 +91,16 @@ struct Page {
     if (text == stored) return;
     stored = std::move(text);
     page_store_score(stored.c_str());
+  }
+
+  // What the pads together hold changed: their keys go down and up as the
+  // keyboard's do. Presses made while the page does not heed the pads (a
+  // menu or a help window has the keys) answer nothing, as the keyboard's
+  // do not; releases always count.
+  void Apply(const PadChanges& changes, bool heeded) {
+    for (Key key : changes.released) keys.Up(key, KeyHolder::Pads);
+    if (!heeded) return;
+    for (Key key : changes.pressed) keys.Down(key, KeyHolder::Pads);
   }
 };
 
@@ -115,7 +146,29 @@ EMSCRIPTEN_KEEPALIVE void totepon_key(const char* code, int down, double time) {
   page->Keep();
 }
 
-// The page lost the focus: no key stays down.
+// Pad `pad` (the Gamepad's index) read as `buttons`, `leftY` and `rightY`
+// (see ReadingOf) at `time`; heeded: whether its presses count (no menu and
+// no help window open). True when Start was newly pressed while no game
+// runs: the page then starts one, as its New game command does.
+EMSCRIPTEN_KEEPALIVE int totepon_pad(int pad, int buttons, double leftY, double rightY, int heeded, double time) {
+  page->clock.AdvanceTo(time);
+  const totepon::PadChanges changes = page->pads.Update(pad, totepon::ReadingOf(buttons, leftY, rightY));
+  page->Apply(changes, heeded != 0);
+  page->Keep();
+  return heeded && changes.startPressed && !page->system.GameRunning() ? 1 : 0;
+}
+
+// Pad `pad` is gone (disconnected, or no longer offered): it lets go of
+// what it held at `time`.
+EMSCRIPTEN_KEEPALIVE void totepon_pad_gone(int pad, double time) {
+  page->clock.AdvanceTo(time);
+  page->Apply(page->pads.Remove(pad), false);
+  page->Keep();
+}
+
+// The page lost the focus: no key stays down, whoever held it. The pads
+// keep what they last read, so a control held through the blur counts again
+// only once pressed anew, as a key does.
 EMSCRIPTEN_KEEPALIVE void totepon_blur() { page->keys.ReleaseAll(); }
 
 EMSCRIPTEN_KEEPALIVE void totepon_new_game(double time) {

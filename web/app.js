@@ -228,9 +228,12 @@
       ? { frame: requestAnimationFrame(frame) }
       : { timer: setTimeout(frame, Math.ceil(due - now - frameLeadMs)) };
   }
-  // New steps were asked for (a new game, time running again): plan anew.
+  // New steps were asked for (a new game, time running again): plan anew,
+  // and the pads too (they are read at each frame while a game runs).
+  let pads = null;
   function runFrames() {
     plan(performance.now());
+    if (pads) pads.wake();
   }
 
   // Time stands still while a help window is open or the page is hidden.
@@ -464,8 +467,27 @@
       hold: module.cwrap('totepon_hold', null, ['number']),
       release: module.cwrap('totepon_release', null, ['number']),
       nextDue: module.cwrap('totepon_next_due', 'number', []),
+      pad: module.cwrap('totepon_pad', 'number', ['number', 'number', 'number', 'number', 'number', 'number']),
+      padGone: module.cwrap('totepon_pad_gone', null, ['number', 'number']),
     };
     api.start(readStored());
+    // Gamepads (pad.js): the game decides what they answer. While a menu or
+    // a help window has the keys their presses answer nothing, as the
+    // keyboard's do not; Start is New game while no game runs. The voice
+    // may start there, where the browser counts a pad's press as the
+    // player's say; elsewhere it starts at the first key or tap.
+    const heeded = () => !openTitle && !document.querySelector('dialog[open]');
+    if (typeof window.toteponPads === 'function') {
+      pads = window.toteponPads({
+        read: (index, buttons, leftY, rightY, time) => api.pad(index, buttons, leftY, rightY, heeded() ? 1 : 0, time) === 1,
+        gone: (index, time) => api.padGone(index, time),
+        playing: () => api.nextDue() >= 0,
+        start: () => {
+          startAudio();
+          commands.Mnew();
+        },
+      });
+    }
     document.documentElement.dataset.ready = 'true';
     performance.mark('title-shown');  // for the figures: the game is ready to play
     // The rest comes once the window shows: the voice and the other pictures.

@@ -19,7 +19,7 @@ for instruction in return_call return_call_indirect v128 i8x16 i16x8 i32x4 i64x2
   fi
 done
 
-for script in app.js sw.js totepon.js; do
+for script in app.js pad.js sw.js totepon.js; do
   if ! NODE_PATH=/usr/share/nodejs node -e '
     const source = require("fs").readFileSync(process.argv[1], "utf8");
     try {

@@ -12,7 +12,7 @@ version=$4
 
 rm -rf "$site"
 mkdir -p "$site/pictures" "$site/icons" "$site/Sound" "$site/fonts"
-cp "$source"/web/{app.js,manifest.webmanifest} "$site/"
+cp "$source"/web/{app.js,pad.js,manifest.webmanifest} "$site/"
 # The style goes into the page itself, and so does the table of the
 # translations, made from the same Qt Linguist files as the desktop's: the
 # first paint waits for no second request.

@@ -162,5 +162,23 @@ TEST(CodeKeysTest, APressIsReadOnceAndAHeldKeyUntilItIsReleasedOrThePageLosesThe
   EXPECT_FALSE(keys.Read(Key::C));
 }
 
+TEST(CodeKeysTest, AKeyHeldByTheKeyboardAndAPadStaysDownUntilBothLetGo) {
+  CodeKeys keys;
+  keys.Down(Key::A, KeyHolder::Keyboard);
+  EXPECT_TRUE(keys.Read(Key::A));
+  keys.Down(Key::A, KeyHolder::Pads);
+  keys.Up(Key::A, KeyHolder::Pads);
+  EXPECT_TRUE(keys.Read(Key::A)) << "the keyboard still holds it";
+  keys.Up(Key::A, KeyHolder::Keyboard);
+  EXPECT_FALSE(keys.Read(Key::A)) << "the pad's press came while the key was down: no new press";
+
+  keys.Down(Key::F, KeyHolder::Pads);
+  keys.Down(Key::F, KeyHolder::Keyboard);
+  keys.Up(Key::F, KeyHolder::Keyboard);
+  EXPECT_TRUE(keys.Read(Key::F)) << "the pad still holds it";
+  keys.ReleaseAll();
+  EXPECT_FALSE(keys.Read(Key::F));
+}
+
 }  // namespace
 }  // namespace totepon

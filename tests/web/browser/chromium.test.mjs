@@ -12,7 +12,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  answers, chromium, clearTurns, gameName, gameOverLines, key, loseTurn, losing, menu, nextOrder, openGame, openMenu, orderOfTurn,
+  answerMovesAFlag, answers, chromium, clearTurns, gameName, gameOverLines, key, loseTurn, losing, menu, nextOrder, openGame, openMenu, orderOfTurn,
   phone, shot, site, text, title, useSession, waitForLine,
 } from './harness.mjs';
 import { playScenario } from './scenario.mjs';
@@ -324,6 +324,190 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
     await nextOrder(page);
     await assertServedFace(page, ['#TitleL']);
     await shot(page, 'web-fonts-order');
+    await page.browserContext().close();
+  });
+});
+
+// Gamepads. A page cannot be given a real pad in headless Chromium (there is
+// no device, and no DevTools command makes one), so these tests put a
+// stand-in for navigator.getGamepads into the page before its scripts, and
+// send `gamepadconnected` as the browser does at a pad's first press. Its
+// pads are in the standard mapping unless told otherwise. Each pad shows
+// its resting state at every read, except that the readings played to it
+// are shown first, one a read: a tap of a button is pressed at one read and
+// let go at the next, however late the reads come.
+function padStandIn() {
+  const pads = [];
+  const stand = {
+    reads: 0,
+    bars: [],  // the time bar's widths as drawn, in pixels
+    connect(mapping = 'standard') {
+      const pad = { index: pads.length, mapping, script: [], rest: {}, drift: false, lastShown: 0 };
+      pads.push(pad);
+      const event = new Event('gamepadconnected');
+      Object.defineProperty(event, 'gamepad', { value: stand.show(pad, {}) });
+      window.dispatchEvent(event);
+      return pad.index;
+    },
+    disconnect(index) {
+      const event = new Event('gamepaddisconnected');
+      Object.defineProperty(event, 'gamepad', { value: { ...stand.show(pads[index], {}), connected: false } });
+      pads[index] = null;
+      window.dispatchEvent(event);
+    },
+    // Readings ({ buttons: [standard button numbers], axes: [4 values] }),
+    // shown one a read.
+    play(index, ...readings) { pads[index].script.push(...readings); },
+    // A drifting pair of sticks: the left resting at 0.3, the right
+    // wandering from -0.55 to 0.55 and back, never reaching 0.6.
+    drift(index, on) { pads[index].drift = on; },
+    // Every reading played has been shown, and read past once.
+    settled() { return pads.every((pad) => !pad || (pad.script.length === 0 && stand.reads > pad.lastShown)); },
+    show(pad, reading) {
+      const axes = reading.axes || (pad.drift ? [0, 0.3, 0, 0.55 * Math.sin(stand.reads / 5)] : [0, 0, 0, 0]);
+      const held = new Set(reading.buttons || []);
+      return {
+        index: pad.index,
+        id: 'stand-in pad',
+        mapping: pad.mapping,
+        connected: true,
+        timestamp: performance.now(),
+        buttons: Array.from({ length: 17 }, (_, n) => ({ pressed: held.has(n), touched: held.has(n), value: held.has(n) ? 1 : 0 })),
+        axes,
+      };
+    },
+  };
+  Navigator.prototype.getGamepads = function getGamepads() {
+    stand.reads += 1;
+    const list = [null, null, null, null];
+    for (const pad of pads) {
+      if (!pad) continue;
+      const reading = pad.script.shift();
+      if (reading) pad.lastShown = stand.reads;
+      list[pad.index] = stand.show(pad, reading || {});
+    }
+    return list;
+  };
+  window.testPads = stand;
+  document.addEventListener('DOMContentLoaded', () => {
+    const bar = document.getElementById('TimeberMin');
+    new MutationObserver(() => stand.bars.push(parseFloat(bar.style.width)))
+      .observe(bar, { attributes: true, attributeFilter: ['style'] });
+  });
+}
+
+// The standard mapping's buttons: the answers' and Start.
+const padButtons = { KeyA: 12, KeyZ: 13, KeyF: 3, KeyC: 0 };
+const start = 9;
+
+// The page's wake-ups (frames and timers asked for by app.js or pad.js) and
+// reads of the pads over the next `ms` of the page's clock.
+async function wakeUpsOver(page, ms) {
+  const from = await page.evaluate(() => ({ t: performance.now(), reads: window.testPads.reads }));
+  await page.waitForFunction((until) => performance.now() >= until, { timeout: ms + 10000 }, from.t + ms);
+  return page.evaluate(({ t, reads }, span) => ({
+    times: window.seen.frames.filter((f) => f.t >= t && f.t <= t + span).map((f) => f.t),
+    reads: window.testPads.reads - reads,
+  }), from, ms);
+}
+
+describe('gamepads in Chromium, through a stand-in for the Gamepad API', { concurrency: 1 }, () => {
+  const session = useSession(chromium);
+
+  it('reads no pad and wakes not at all at rest with none connected; with one, reads it about ten times a second, and not while the page is hidden', async () => {
+    const page = await openGame(session, { before: padStandIn });
+    // The pictures and the voice load once the title shows (a frame, then a timer).
+    await page.waitForFunction(() => window.seen.frames.length >= 2);
+    const none = await wakeUpsOver(page, 1000);
+    assert.deepEqual(none, { times: [], reads: 0 }, 'with no pad connected the page woke or read');
+
+    const pad = await page.evaluate(() => window.testPads.connect());
+    const one = await wakeUpsOver(page, 2000);
+    // Timers 100 ms apart: none early; a busy machine may make some late.
+    const gaps = one.times.slice(1).map((t, i) => t - one.times[i]);
+    assert.ok(one.times.length >= 10 && one.times.length <= 21, `${one.times.length} wake-ups in 2 s with a pad at rest`);
+    assert.ok(Math.min(...gaps) >= 95, `wake-ups ${Math.round(Math.min(...gaps))} ms apart at rest`);
+    assert.ok(Math.abs(one.reads - one.times.length) <= 1, `${one.reads} reads in ${one.times.length} wake-ups`);
+
+    // Hidden, the page reads nothing and sleeps; shown again, it reads again.
+    await page.evaluate(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    assert.deepEqual(await wakeUpsOver(page, 500), { times: [], reads: 0 }, 'a hidden page read its pads');
+    await page.evaluate(() => {
+      delete document.hidden;
+      document.dispatchEvent(new Event('visibilitychange'));
+    });
+    assert.ok((await wakeUpsOver(page, 500)).reads > 0, 'the page shown again reads its pads');
+
+    // Gone, the pad is read no more.
+    await page.evaluate((index) => window.testPads.disconnect(index), pad);
+    assert.deepEqual(await wakeUpsOver(page, 500), { times: [], reads: 0 }, 'the page reads a pad that is gone');
+    assert.deepEqual(page.errors, []);
+    await page.browserContext().close();
+  });
+
+  it('starts a game with Start (not while a menu is open), clears turns with the D-pad and face buttons and with a stick pushed to -0.9, and a drifting stick answers nothing', async () => {
+    const page = await openGame(session, { before: padStandIn });
+    const pad = await page.evaluate(() => window.testPads.connect());
+    const other = await page.evaluate(() => window.testPads.connect('xinput'));
+    const playOn = (index, ...readings) => page.evaluate((at, list) => window.testPads.play(at, ...list), index, readings);
+    const play = (...readings) => playOn(pad, ...readings);
+    const settled = () => page.waitForFunction(() => window.testPads.settled(), { timeout: 5000 });
+
+    // A pad in no standard mapping has its buttons elsewhere: it is not read.
+    await playOn(other, { buttons: [start] });
+    await settled();
+    await openMenu(page, 'g');
+    await play({ buttons: [start] });
+    await settled();
+    await page.keyboard.press('Escape');
+    // No game runs: the page still sleeps between its reads of the pad, 100
+    // ms apart (a game's intro would have it read at every frame).
+    const resting = await wakeUpsOver(page, 500);
+    assert.ok(resting.times.length <= 6,
+      `Start began a game while a menu was open, or on a pad in no standard mapping: ${resting.times.length} wake-ups in 0.5 s`);
+    await play({ buttons: [start] });
+    await nextOrder(page);
+
+    // Each turn's verdict: cleared (the score shows it) or lost.
+    const outcome = (turn) => page.waitForFunction((score, lost) => {
+      if (document.getElementById('MaruInt').textContent === String(score)) return 'cleared';
+      return document.getElementById('TitleL').textContent === lost && 'lost';
+    }, { timeout: 15000 }, turn, gameOverLines[0]).then((handle) => handle.jsonValue());
+
+    let drifted = false;
+    let pushed = false;
+    for (let turn = 1; !(drifted && pushed); turn += 1) {
+      assert.ok(turn <= 40, 'no turn for each way of answering in 40 turns');
+      const order = await orderOfTurn(page, turn);
+      const code = answers[order];
+      const moves = await answerMovesAFlag(page, order);
+      const white = code === 'KeyA' || code === 'KeyZ';
+      if (turn > 1 && !drifted && !moves) {
+        // A turn whose flag already stands right clears when its time runs
+        // out. Drifting sticks must not answer it early, with its answer
+        // or with another key (which would lose it).
+        const from = await page.evaluate(() => window.testPads.bars.length);
+        await page.evaluate((index) => window.testPads.drift(index, true), pad);
+        assert.equal(await outcome(turn), 'cleared', `drifting sticks lost turn ${turn} (${order})`);
+        await page.evaluate((index) => window.testPads.drift(index, false), pad);
+        const bars = await page.evaluate((at) => window.testPads.bars.slice(at), from);
+        // Its whole time run: the bar drawn down to a third at most.
+        assert.ok(Math.min(...bars) <= 130, `turn ${turn} (${order}) ended early, its bar at ${Math.min(...bars)} px`);
+        drifted = true;
+      } else if (turn > 1 && !pushed && moves && (code === 'KeyA' || code === 'KeyF')) {
+        // Up on the flag's stick, for one read.
+        await play({ axes: white ? [0, -0.9, 0, 0] : [0, 0, 0, -0.9] });
+        assert.equal(await outcome(turn), 'cleared', `a stick pushed up did not answer turn ${turn} (${order})`);
+        pushed = true;
+      } else {
+        await play({ buttons: [padButtons[code]] });
+        assert.equal(await outcome(turn), 'cleared', `${code}'s button did not answer turn ${turn} (${order})`);
+      }
+    }
+    assert.deepEqual(page.errors, []);
     await page.browserContext().close();
   });
 });

@@ -103,8 +103,8 @@ function watch() {
   window.seen = { lines: [], keys: [], clips: [], contexts: [], frames: [] };
   // Only the page's own wake-ups count, not those of the test's waits (a
   // puppeteer wait polls at every frame): a callback is the page's when
-  // app.js asked for it.
-  const askedByPage = () => /app\.js/.test(new Error().stack || '');
+  // app.js or pad.js asked for it.
+  const askedByPage = () => /\/(app|pad)\.js/.test(new Error().stack || '');
   const requestFrame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => {
     const pages = askedByPage();
@@ -224,7 +224,7 @@ export async function waitForLine(page, line, timeout = 15000) {
 // (WdRu: white down, red up). A turn whose flag already stands where its
 // answer puts it is cleared when its time runs out as well; only a move
 // proves that the answer was counted.
-async function answerMovesAFlag(page, order) {
+export async function answerMovesAFlag(page, order) {
   const picture = await page.$eval('#ScreenPicture', (e) => e.getAttribute('src'));
   const code = answers[order];
   const flag = code === 'KeyA' || code === 'KeyZ' ? 'W' : 'R';

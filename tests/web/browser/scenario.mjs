@@ -65,6 +65,17 @@ export function playScenario(engine) {
     it('plays a turn with the touch buttons on a touch screen', async () => {
       const page = await openGame(session, { viewport: phone });
       assert.equal(await page.$eval('#touch', (e) => getComputedStyle(e).display), 'grid');
+      // As the hands hold the flags: white on the left, red on the right,
+      // up above down.
+      const at = {};
+      for (const code of ['KeyA', 'KeyZ', 'KeyF', 'KeyC']) {
+        at[code] = await (await page.$(`#touch button[data-code="${code}"]`)).boundingBox();
+      }
+      const centre = (box) => ({ x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) });
+      const [whiteUp, whiteDown, redUp, redDown] = ['KeyA', 'KeyZ', 'KeyF', 'KeyC'].map((code) => centre(at[code]));
+      const where = JSON.stringify({ whiteUp, whiteDown, redUp, redDown });
+      assert.ok(whiteUp.x === whiteDown.x && redUp.x === redDown.x && whiteUp.x < redUp.x, `white left, red right: ${where}`);
+      assert.ok(whiteUp.y === redUp.y && whiteDown.y === redDown.y && whiteUp.y < whiteDown.y, `up above down: ${where}`);
       await engine.tap(page, '#Mgame');
       await engine.tap(page, '#Mnew');
       await nextOrder(page);

@@ -33,8 +33,8 @@ function watch() {
   window.seen = { lines: [], keys: [], clips: [], frames: [], errors: [] };
   // Only the page's own wake-ups count, not those of the test's waits (a
   // puppeteer wait polls at every frame): a callback is the page's when
-  // app.js asked for it.
-  const askedByPage = () => /app\.js/.test(new Error().stack || '');
+  // app.js or pad.js asked for it.
+  const askedByPage = () => /\/(app|pad)\.js/.test(new Error().stack || '');
   const requestFrame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => {
     const pages = askedByPage();
