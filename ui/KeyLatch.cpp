@@ -71,7 +71,9 @@ bool KeyLatch::Read(Key key) {
 }
 
 void KeyLatch::Press(Key key) {
-  if (!active_) return;
+  // While a menu is open the game waits on the player's choice there: a
+  // pad's press is no answer, as a key's is not.
+  if (!active_ || QApplication::activePopupWidget()) return;
   State& state = *StateOf(key);
   state.padDown = true;
   state.pressed = true;

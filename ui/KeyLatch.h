@@ -34,7 +34,8 @@ class KeyLatch : public QObject, public KeyState {
   bool Read(Key key) override;
 
   // A gamepad pressed or let go of the control that stands for key. A press
-  // counts only while one of the game's windows is active, as a key's does.
+  // counts only while one of the game's windows is active and no menu is
+  // open, as a key's does.
   void Press(Key key);
   void Release(Key key);
   // Whether one of the game's windows is active, so input counts.

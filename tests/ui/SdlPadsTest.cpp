@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 
@@ -221,6 +222,21 @@ TEST_F(SdlPadsTest, APadCountsOnlyWhileAWindowOfTheGameIsActive) {
   pad->Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
   pads.Read();
   EXPECT_EQ(Answers(), "A");
+}
+
+TEST_F(SdlPadsTest, APressWhileAMenuIsOpenIsNoAnswer) {
+  auto pad = PlugIn();
+  QMenu menu(&window);
+  menu.addAction(QStringLiteral("&New game"));
+  menu.popup(window.geometry().center());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+  pad->Button(SDL_CONTROLLER_BUTTON_Y, true);
+  pads.Read();
+  EXPECT_EQ(Answers(), "");
+  pad->Button(SDL_CONTROLLER_BUTTON_Y, false);
+  pads.Read();
+  menu.close();
+  EXPECT_EQ(Answers(), "") << "nor once the menu has closed";
 }
 
 // The whole way, in virtual time: Start begins a game, the D-pad and a
