@@ -61,10 +61,10 @@ int main(int argc, char* argv[]) {
   window.show();
   KeyLatch keys;
   std::atomic<long long> startedNs{0};
-  SdlPads pads(keys, {[] {}, [&startedNs] { startedNs = Clock::now().time_since_epoch().count(); },
-                      [] { return false; }});
+  SdlPads pads(keys,
+               {[] {}, [&startedNs] { startedNs = Clock::now().time_since_epoch().count(); }, [] { return false; }});
   window.activateWindow();  // pads count only while a window of the game is active
-  RunFor(500);               // the window shown and settled
+  RunFor(500);              // the window shown and settled
   if (!keys.Active()) std::printf("(the window is not active: Start will not count)\n");
   pads.Start();
   RunFor(500);
@@ -88,12 +88,13 @@ int main(int argc, char* argv[]) {
     std::printf("no virtual pad: %s\n", SDL_GetError());
     return 1;
   }
-  pads.DevicesChanged();  // as the system tells of a new device
+  pads.DevicesChanged();             // as the system tells of a new device
   RunFor(SdlPads::kSettleMs + 200);  // past the reads that follow a device's notice
   const long idleReads = pads.TimerReads();
   const double idle = WakeUpsPerSecond(spanMs);
-  std::printf("at rest, one idle pad: the window thread wakes %.1f times a second; the pads were read %.1f times a second\n",
-              idle, (pads.TimerReads() - idleReads) * 1000.0 / spanMs);
+  std::printf(
+      "at rest, one idle pad: the window thread wakes %.1f times a second; the pads were read %.1f times a second\n",
+      idle, (pads.TimerReads() - idleReads) * 1000.0 / spanMs);
 
   // Start at random moments, pressed from another thread as a pad's driver
   // would; each press is let go before the next.
@@ -121,8 +122,7 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   std::printf("Start, %zu of %d presses answered: median %.1f ms, 90th %.1f ms, most %.1f ms after the press\n",
-              answers.size(), presses, answers[answers.size() / 2], answers[answers.size() * 9 / 10],
-              answers.back());
+              answers.size(), presses, answers[answers.size() / 2], answers[answers.size() * 9 / 10], answers.back());
   SDL_JoystickClose(pad);
   SDL_JoystickDetachVirtual(index);
   return 0;
