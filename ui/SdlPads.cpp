@@ -74,7 +74,7 @@ SdlPads::SdlPads(KeyLatch& keys, Hooks hooks, QObject* parent)
 
 SdlPads::~SdlPads() {
   if (!started_) return;
-  for (auto& [id, pad] : pads_) sdl_->SDL_GameControllerClose(pad.controller);
+  for (auto& [id, pad] : pads_) sdl_->SDL_GameControllerClose(static_cast<SDL_GameController*>(pad.controller));
   std::lock_guard startStop(SdlStartStopLock());
   sdl_->SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
   if (sdl_->SDL_WasInit(0) == 0) sdl_->SDL_Quit();
@@ -167,7 +167,7 @@ void SdlPads::Take(const SDL_Event& event) {
 }
 
 void SdlPads::Open(int deviceIndex) {
-  _SDL_GameController* controller = sdl_->SDL_GameControllerOpen(deviceIndex);
+  SDL_GameController* controller = sdl_->SDL_GameControllerOpen(deviceIndex);
   if (!controller) return;
   const int id = sdl_->SDL_JoystickInstanceID(sdl_->SDL_GameControllerGetJoystick(controller));
   if (pads_.count(id) != 0) {  // told twice: SDL counts the opens
@@ -190,7 +190,7 @@ void SdlPads::Open(int deviceIndex) {
 void SdlPads::Close(int id) {
   const auto pad = pads_.find(id);
   if (pad == pads_.end()) return;
-  sdl_->SDL_GameControllerClose(pad->second.controller);
+  sdl_->SDL_GameControllerClose(static_cast<SDL_GameController*>(pad->second.controller));
   pads_.erase(pad);
   Apply(answers_.Remove(id));
 }

@@ -19,7 +19,6 @@
 
 #include "PadAnswers.h"
 
-struct _SDL_GameController;
 union SDL_Event;
 
 namespace totepon {
@@ -65,7 +64,7 @@ class SdlPads : public QObject {
 
  private:
   struct Pad {
-    _SDL_GameController* controller = nullptr;
+    void* controller = nullptr;  // an SDL_GameController*, kept out of this header with SDL's
     PadReading reading;
   };
   void Open(int deviceIndex);
