@@ -16,7 +16,8 @@ So:
 - nothing else sounds: sound that none of the clips found accounts for (a
   clip played twice or out of its place, a stray clip) fails;
 - the intro and game-over clips start at their fixed distances, within
-  TIMING_SLACK_MS.
+  TIMING_SLACK_MS (widened where the disk driver stood still near a clip,
+  or, on a sound server, by UNDERRUN_SLACK_MS for a later clip).
 
 The distances are judged in real time, as the game keeps them, and not on
 the recording's own clock where that clock is not real time: SDL's disk
