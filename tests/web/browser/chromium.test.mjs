@@ -161,6 +161,11 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
       const row = new RegExp(`${order}\\s+[^:\\n]*:\\s*${code.slice(3)}`);
       assert.match(guide, row, `How to Play teaches ${order}`);
     }
+    // And a gamepad's controls, beside the key each stands for.
+    for (const row of [/white up: A\s+D-pad up or left stick up/, /red down: C\s+A \(the bottom button\) or right stick down/,
+      /New game\s+Start/]) {
+      assert.match(guide, row, 'How to Play shows the pad');
+    }
     await shot(page, 'web-english-how-to-play');
     await page.keyboard.press('Escape');
 
