@@ -110,13 +110,12 @@ void SdlPads::Start() {
 
 void SdlPads::WatchForDevices() {
 #if defined(Q_OS_WIN)
-  deviceWatch_ = new DeviceChanges([this] { DevicesChanged(); }, this);
+  new DeviceChanges([this] { DevicesChanged(); }, this);  // owned by this
 #elif defined(Q_OS_LINUX)
-  auto* watcher = new QFileSystemWatcher(this);
+  auto* watcher = new QFileSystemWatcher(this);  // owned by this
   if (watcher->addPath(QStringLiteral("/dev/input"))) {
     connect(watcher, &QFileSystemWatcher::directoryChanged, this, [this] { DevicesChanged(); });
   }
-  deviceWatch_ = watcher;
 #endif
 }
 

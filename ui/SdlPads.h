@@ -83,7 +83,6 @@ class SdlPads : public QObject {
   QTimer timer_;
   long timerReads_ = 0;
   qint64 settleUntil_ = 0;  // ms on the monotonic clock
-  QObject* deviceWatch_ = nullptr;
 };
 
 }  // namespace totepon
