@@ -77,3 +77,31 @@ export function assertGaps(frames, seenTimes, gaps, what) {
       `${what} ${i + 1} should come ${gap} ms after the last; as drawn it came between ${Math.round(shortest)} and ${Math.round(longest)} ms after`);
   });
 }
+
+// Run in the page, before its own scripts and after window.seen exists:
+// notes each of the page's wake-ups in window.seen.frames.
+export function watchWakeUps() {
+  // Only the page's own wake-ups count, not those of the test's waits (a
+  // test's wait may poll at every frame): a callback is the page's when
+  // app.js or pad.js asked for it.
+  const askedByPage = () => /\/(app|pad)\.js/.test(new Error().stack || '');
+  const requestFrame = window.requestAnimationFrame.bind(window);
+  window.requestAnimationFrame = (callback) => {
+    const pages = askedByPage();
+    return requestFrame((stamp) => {
+      if (pages) window.seen.frames.push({ stamp, t: performance.now() });
+      callback(stamp);
+    });
+  };
+  // The page also sleeps until a step far off falls due: a timer's callback
+  // is a wake-up too, stamped with the time it ran.
+  const setTimer = window.setTimeout.bind(window);
+  window.setTimeout = (callback, ms, ...args) => {
+    const pages = askedByPage();
+    return setTimer(() => {
+      const t = performance.now();
+      if (pages) window.seen.frames.push({ stamp: t, t });
+      callback(...args);
+    }, ms);
+  };
+}

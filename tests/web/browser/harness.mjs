@@ -6,7 +6,7 @@
 import { mkdirSync } from 'node:fs';
 import { after, before } from 'node:test';
 import puppeteer from 'puppeteer-core';
-import { answers, losing, serve } from './game.mjs';
+import { answers, losing, serve, watchWakeUps } from './game.mjs';
 
 export * from './game.mjs';
 
@@ -101,29 +101,6 @@ export function useSession(engine, { env } = {}) {
 // Installed before the page's own scripts.
 function watch() {
   window.seen = { lines: [], keys: [], clips: [], contexts: [], frames: [] };
-  // Only the page's own wake-ups count, not those of the test's waits (a
-  // puppeteer wait polls at every frame): a callback is the page's when
-  // app.js or pad.js asked for it.
-  const askedByPage = () => /\/(app|pad)\.js/.test(new Error().stack || '');
-  const requestFrame = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => {
-    const pages = askedByPage();
-    return requestFrame((stamp) => {
-      if (pages) window.seen.frames.push({ stamp, t: performance.now() });
-      callback(stamp);
-    });
-  };
-  // The page also sleeps until a step far off falls due: a timer's callback
-  // is a wake-up too, stamped with the time it ran.
-  const setTimer = window.setTimeout.bind(window);
-  window.setTimeout = (callback, ms, ...args) => {
-    const pages = askedByPage();
-    return setTimer(() => {
-      const t = performance.now();
-      if (pages) window.seen.frames.push({ stamp: t, t });
-      callback(...args);
-    }, ms);
-  };
   document.addEventListener('keydown', (event) => window.seen.keys.push({ code: event.code, key: event.key, t: event.timeStamp }), true);
   const start = AudioBufferSourceNode.prototype.start;
   AudioBufferSourceNode.prototype.start = function startAndTell(...args) {
@@ -161,6 +138,7 @@ export async function openGame(session, {
   page.on('pageerror', (error) => page.errors.push(error.message));
   await page.setViewport(viewport);
   await page.evaluateOnNewDocument(watch);
+  await page.evaluateOnNewDocument(watchWakeUps);
   await page.evaluateOnNewDocument((list) => {
     Object.defineProperty(Navigator.prototype, 'languages', { get: () => list });
     Object.defineProperty(Navigator.prototype, 'language', { get: () => list[0] });

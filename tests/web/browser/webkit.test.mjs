@@ -16,7 +16,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { Builder, By, Key, until } from 'selenium-webdriver';
 import {
-  answers, assertGaps, drawnBetween, freePort, gameName, gameOverLines, losing, serve, site, title,
+  answers, assertGaps, drawnBetween, freePort, gameName, gameOverLines, losing, serve, site, title, watchWakeUps,
 } from './game.mjs';
 
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -31,29 +31,6 @@ const sha256 = (text) => createHash('sha256').update(text).digest('hex');
 // page's, so this goes into the test copy of the page as its first script.
 function watch() {
   window.seen = { lines: [], keys: [], clips: [], frames: [], errors: [] };
-  // Only the page's own wake-ups count, not those of the test's waits (a
-  // puppeteer wait polls at every frame): a callback is the page's when
-  // app.js or pad.js asked for it.
-  const askedByPage = () => /\/(app|pad)\.js/.test(new Error().stack || '');
-  const requestFrame = window.requestAnimationFrame.bind(window);
-  window.requestAnimationFrame = (callback) => {
-    const pages = askedByPage();
-    return requestFrame((stamp) => {
-      if (pages) window.seen.frames.push({ stamp, t: performance.now() });
-      callback(stamp);
-    });
-  };
-  // The page also sleeps until a step far off falls due: a timer's callback
-  // is a wake-up too, stamped with the time it ran.
-  const setTimer = window.setTimeout.bind(window);
-  window.setTimeout = (callback, ms, ...args) => {
-    const pages = askedByPage();
-    return setTimer(() => {
-      const t = performance.now();
-      if (pages) window.seen.frames.push({ stamp: t, t });
-      callback(...args);
-    }, ms);
-  };
   document.addEventListener('keydown', (event) => {
     window.seen.keys.push({ code: event.code, key: event.key, t: event.timeStamp, from: performance.now() });
   }, true);
@@ -84,7 +61,7 @@ function testCopy() {
   cpSync(site, copy, { recursive: true });
   const page = readFileSync(path.join(copy, 'index.html'), 'utf8');
   assert.ok(page.includes('<head>'));
-  const watched = page.replace('<head>', `<head>\n<script>(${watch})();</script>`);
+  const watched = page.replace('<head>', `<head>\n<script>(${watch})();(${watchWakeUps})();</script>`);
   writeFileSync(path.join(copy, 'index.html'), watched);
   const worker = readFileSync(path.join(copy, 'sw.js'), 'utf8');
   assert.ok(worker.includes(sha256(page)), 'the service worker lists the page\'s SHA-256');
