@@ -7,6 +7,7 @@ E2E_DIR=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_TMP=$(mktemp -d /tmp/totepon-e2e.XXXXXX)
 XVFB_PID=""
 APP_PID=""
+BUSY_PIDS=()
 
 # The game follows the desktop's language. These tests read its own Japanese
 # texts, so it runs with no language named, as in CI, whatever the shell
@@ -21,7 +22,7 @@ unset LANGUAGE LC_ALL LC_MESSAGES
 cleanup() {
   local status=${1:-$?}
   trap - ERR
-  local started=("$APP_PID" "${RECORDER_PID:-}" "${KEEPER_PID:-}" "${GROWTH_PID:-}" "${A11Y_PID:-}" "${PULSE_PID:-}"
+  local started=("$APP_PID" "${BUSY_PIDS[@]}" "${RECORDER_PID:-}" "${KEEPER_PID:-}" "${GROWTH_PID:-}" "${A11Y_PID:-}" "${PULSE_PID:-}"
     "${DBUS_SESSION_BUS_PID:-}" "$XVFB_PID")
   for pid in "${started[@]}"; do
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
@@ -132,6 +133,27 @@ record_sink() {
     sleep 0.1
   done
   [ -s "$1" ] || fail "the sink's keeper or recorder did not start: $(pactl list short sink-inputs)"
+}
+
+# The game's streams on the sound server.
+game_streams() { pactl list sink-inputs | grep -c "application.process.id = \"$APP_PID\"" || true; }
+
+# Waits (up to 30 s) until the game keeps no stream on the sound server; $1
+# says when, for the failure.
+wait_sound_at_rest() {
+  for _ in $(seq 300); do
+    [ "$(game_streams)" = 0 ] && return 0
+    sleep 0.1
+  done
+  fail "$1: the game still keeps $(game_streams) stream(s) on the server"
+}
+
+# Keeps both cores busy, as other programs would, until the test ends.
+keep_cpus_busy() {
+  for _ in 1 2; do
+    sha256sum /dev/zero &
+    BUSY_PIDS+=("$!")
+  done
 }
 
 # Notes, until the test ends, when the file $1 grows (see file_growth.py),

@@ -5,18 +5,6 @@
 . "$(dirname "$0")/lib.sh"
 binary=$1
 
-# The game's streams on the server.
-streams() { pactl list sink-inputs | grep -c "application.process.id = \"$APP_PID\"" || true; }
-
-# Waits until the game keeps no stream on the server.
-wait_at_rest() {
-  for _ in $(seq 300); do
-    [ "$(streams)" = 0 ] && return 0
-    sleep 0.1
-  done
-  fail "$1: the game still keeps $(streams) stream(s) on the server"
-}
-
 start_xvfb
 start_a11y_bus
 start_pulseaudio
@@ -24,10 +12,10 @@ record_sink "$E2E_TMP/audio.raw"
 stage_app "$binary" ' 0 \r\n'
 SDL_AUDIODRIVER=pulseaudio QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
 window=$(wait_window 'とてぽん')
-wait_at_rest "after start-up"
+wait_sound_at_rest "after start-up"
 
 /usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 2 "$E2E_TMP/stems" || fail "the player script failed"
-wait_at_rest "after the game"
+wait_sound_at_rest "after the game"
 stop_app
 kill "$RECORDER_PID"
 wait "$RECORDER_PID" 2>/dev/null || true
