@@ -33,13 +33,14 @@ std::unique_ptr<const SdlLibrary> SdlLibrary::Load(std::string& error) {
   QLibrary sdl2 = Sdl2();
   QLibrary mixer = Sdl2Mixer();
   auto sdl = std::make_unique<SdlLibrary>();
-  const bool found =
-      TOTEPON_FIND(sdl2, SDL_SetMainReady) && TOTEPON_FIND(sdl2, SDL_SetHint) &&
-      TOTEPON_FIND(sdl2, SDL_InitSubSystem) && TOTEPON_FIND(sdl2, SDL_GetError) &&
-      TOTEPON_FIND(sdl2, SDL_QuitSubSystem) && TOTEPON_FIND(sdl2, SDL_WasInit) && TOTEPON_FIND(sdl2, SDL_Quit) &&
-      TOTEPON_FIND(mixer, Mix_OpenAudioDevice) && TOTEPON_FIND(mixer, Mix_AllocateChannels) &&
-      TOTEPON_FIND(mixer, Mix_LoadWAV) && TOTEPON_FIND(mixer, Mix_FreeChunk) && TOTEPON_FIND(mixer, Mix_PlayChannel) &&
-      TOTEPON_FIND(mixer, Mix_HaltChannel) && TOTEPON_FIND(mixer, Mix_Playing) && TOTEPON_FIND(mixer, Mix_CloseAudio);
+  const bool found = TOTEPON_FIND(sdl2, SDL_SetMainReady) && TOTEPON_FIND(sdl2, SDL_SetHint) &&
+                     TOTEPON_FIND(sdl2, SDL_InitSubSystem) && TOTEPON_FIND(sdl2, SDL_GetError) &&
+                     TOTEPON_FIND(sdl2, SDL_QuitSubSystem) && TOTEPON_FIND(sdl2, SDL_WasInit) &&
+                     TOTEPON_FIND(sdl2, SDL_Quit) && TOTEPON_FIND(mixer, Mix_OpenAudioDevice) &&
+                     TOTEPON_FIND(mixer, Mix_AllocateChannels) && TOTEPON_FIND(mixer, Mix_LoadWAV) &&
+                     TOTEPON_FIND(mixer, Mix_FreeChunk) && TOTEPON_FIND(mixer, Mix_PlayChannel) &&
+                     TOTEPON_FIND(mixer, Mix_HaltChannel) && TOTEPON_FIND(mixer, Mix_Playing) &&
+                     TOTEPON_FIND(mixer, Mix_SetPostMix) && TOTEPON_FIND(mixer, Mix_CloseAudio);
   if (!found) return nullptr;
   return sdl;
 }

@@ -29,6 +29,7 @@ struct SdlLibrary {
   decltype(&::Mix_PlayChannel) Mix_PlayChannel = nullptr;
   decltype(&::Mix_HaltChannel) Mix_HaltChannel = nullptr;
   decltype(&::Mix_Playing) Mix_Playing = nullptr;
+  decltype(&::Mix_SetPostMix) Mix_SetPostMix = nullptr;
   decltype(&::Mix_CloseAudio) Mix_CloseAudio = nullptr;
 
   // Loads both libraries and finds every function; on failure returns null

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <array>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <iostream>
@@ -21,13 +22,19 @@ constexpr int kChannel = 0;
 constexpr int kRate = 22050;
 constexpr int kBufferSamples = 512;
 
-// Opens the device at the clips' own format, every time the same, so clips
-// loaded once stay valid across a close and an open.
-bool OpenDevice(const SdlLibrary& sdl) {
-  if (sdl.Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return false;
-  sdl.Mix_AllocateChannels(1);
-  return true;
-}
+// Closing the device throws away whatever it has not played yet: SDL's own
+// buffer and the sound server's queue behind it (SDL does not drain a stream
+// on close). So the device rests only once it has asked for this many
+// buffers of silence after the clip's last sample (186 ms): by then that
+// sample has gone through every buffer and been heard, however late a busy
+// server plays. A device that stops asking (a suspended sink) is let go
+// after kPlayOutCap.
+constexpr unsigned kPlayOutBuffers = 8;
+constexpr auto kPlayOutCap = std::chrono::seconds(1);
+constexpr auto kPollInterval = std::chrono::milliseconds(20);
+
+// Counts a buffer the mixer has filled (called on SDL's audio thread).
+void SDLCALL CountMixed(void* counter, Uint8*, int) { ++*static_cast<std::atomic<unsigned>*>(counter); }
 
 }  // namespace
 
@@ -51,13 +58,28 @@ struct SdlSound::Device {
   // `open` is false, then only read.
   std::unique_ptr<const SdlLibrary> sdl;
   std::array<Mix_Chunk*, kClipStems.size()> clips{};  // by Clip; written before the first open, then only read
+  // Buffers the mixer has filled for the device so far: the device's own
+  // clock, which runs as fast as the device plays (counted on SDL's audio
+  // thread).
+  std::atomic<unsigned> mixed{0};
 
   void Run(const std::filesystem::path& soundFolder);
   bool StartUp(const std::filesystem::path& soundFolder);
+  bool OpenDevice();
   void LoadClips(const std::filesystem::path& soundFolder);
   void Follow(std::unique_lock<std::mutex>& lock);
+  bool WaitPlayedOut(std::unique_lock<std::mutex>& lock);
   void ShutDown(std::unique_lock<std::mutex>& lock);
 };
+
+// Opens the device at the clips' own format, every time the same, so clips
+// loaded once stay valid across a close and an open, and counts its buffers.
+bool SdlSound::Device::OpenDevice() {
+  if (sdl->Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) return false;
+  sdl->Mix_AllocateChannels(1);
+  sdl->Mix_SetPostMix(CountMixed, &mixed);
+  return true;
+}
 
 void SdlSound::Device::Run(const std::filesystem::path& soundFolder) {
   const bool usable = StartUp(soundFolder);
@@ -104,7 +126,7 @@ bool SdlSound::Device::StartUp(const std::filesystem::path& soundFolder) {
     std::cerr << "totepon: no sound: " << sdl->SDL_GetError() << '\n';
     return false;
   }
-  if (!OpenDevice(*sdl)) {
+  if (!OpenDevice()) {
     std::cerr << "totepon: no sound: " << sdl->SDL_GetError() << '\n';
     return false;
   }
@@ -142,7 +164,7 @@ void SdlSound::Device::Follow(std::unique_lock<std::mutex>& lock) {
     if (wanted) {
       const unsigned request = wakeUps;
       lock.unlock();
-      const bool opened = OpenDevice(*sdl);
+      const bool opened = OpenDevice();
       lock.lock();
       open = opened;
       if (!opened && !told) std::cerr << "totepon: no sound: " << sdl->SDL_GetError() << '\n';
@@ -152,22 +174,41 @@ void SdlSound::Device::Follow(std::unique_lock<std::mutex>& lock) {
       if (!opened && wakeUps == request) wanted = false;
     } else {
       // Rest once the clip has played out, unless a game wakes the voice
-      // first. (Only this thread closes the device, so the mixer can be
-      // asked without the window's lock.)
-      for (;;) {
-        lock.unlock();
-        const bool playing = sdl->Mix_Playing(kChannel) != 0;
-        lock.lock();
-        if (quit || wanted || !playing) break;
-        changed.wait_for(lock, std::chrono::milliseconds(20));
-      }
-      if (quit || wanted) continue;
+      // first.
+      if (!WaitPlayedOut(lock)) continue;
       open = false;  // from here on the window leaves the mixer alone
       lock.unlock();
       sdl->Mix_CloseAudio();
       lock.lock();
     }
     changed.notify_all();
+  }
+}
+
+// Waits until the clip playing has ended and the device has played it out
+// (see kPlayOutBuffers); tells whether it has, or whether a quit or a game
+// came first. (Only this thread closes the device, so the mixer can be asked
+// without the window's lock.)
+bool SdlSound::Device::WaitPlayedOut(std::unique_lock<std::mutex>& lock) {
+  bool ended = false;
+  unsigned endedAt = 0;  // buffers mixed when the clip was found ended
+  std::chrono::steady_clock::time_point letGo;
+  for (;;) {
+    lock.unlock();
+    const bool playing = sdl->Mix_Playing(kChannel) != 0;
+    lock.lock();
+    if (quit || wanted) return false;
+    const unsigned now = mixed;
+    if (playing) {
+      ended = false;
+    } else if (!ended) {
+      ended = true;
+      endedAt = now;
+      letGo = std::chrono::steady_clock::now() + kPlayOutCap;
+    } else if (now - endedAt >= kPlayOutBuffers || std::chrono::steady_clock::now() >= letGo) {
+      return true;
+    }
+    changed.wait_for(lock, kPollInterval);
   }
 }
 

@@ -32,6 +32,10 @@ const char* StandIn_Violations();
 int StandIn_Count(const char* call);
 // Forgets the plans, the counts and the violations (between tests).
 void StandIn_Reset();
+// How many buffers of silence the device had mixed after the last clip ended
+// when it was last closed (-1: not closed since the reset). The stand-in
+// mixes one buffer at each Mix_Playing while the device is open.
+int StandIn_SilenceBeforeClose();
 }
 
 namespace standin {
@@ -52,6 +56,8 @@ struct State {
   bool opening = false;  // Mix_OpenAudioDevice is running
   bool open = false;     // the device is open
   long long playingUntilMs = 0;
+  int silentBuffers = 0;        // mixed since the last clip ended
+  int silenceBeforeClose = -1;  // silentBuffers at the last close
 };
 State& Shared();
 class Guard {

@@ -21,6 +21,13 @@ struct Clip {
 // The voice's format: 22050 Hz, mono, 16 bits, so 44.1 bytes a millisecond.
 constexpr double kBytesPerMs = 44.1;
 
+// The hook the game counts the device's buffers with. The stand-in has no
+// device clock of its own: it counts one buffer mixed at each Mix_Playing
+// while the device is open, as a real device mixes about one between the
+// game's polls.
+void(SDLCALL* postMix)(void*, Uint8*, int) = nullptr;
+void* postMixArgument = nullptr;
+
 // Checks, under the guard, that the device is open for a call; reports the
 // call otherwise.
 bool OpenFor(const char* call) {
@@ -61,6 +68,7 @@ void Mix_CloseAudio(void) {
     // From the start of a close on, no other mixer call is in turn.
     Shared().open = false;
     Shared().playingUntilMs = 0;
+    Shared().silenceBeforeClose = Shared().silentBuffers;
   }
   Perform(Call::Close);
   Log("close");
@@ -120,7 +128,17 @@ int Mix_HaltChannel(int) {
 int Mix_Playing(int) {
   Guard guard;
   if (!OpenFor("Mix_Playing")) return 0;
-  return NowMs() < Shared().playingUntilMs ? 1 : 0;
+  const bool playing = NowMs() < Shared().playingUntilMs;
+  Shared().silentBuffers = playing ? 0 : Shared().silentBuffers + 1;
+  if (postMix) postMix(postMixArgument, nullptr, 0);
+  return playing ? 1 : 0;
+}
+
+void Mix_SetPostMix(void(SDLCALL* function)(void*, Uint8*, int), void* argument) {
+  Guard guard;
+  OpenFor("Mix_SetPostMix");
+  postMix = function;
+  postMixArgument = argument;
 }
 
 }  // extern "C"

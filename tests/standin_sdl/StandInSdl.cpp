@@ -187,6 +187,11 @@ int StandIn_Count(const char* call) {
   return PlanOf(call).returned;
 }
 
+int StandIn_SilenceBeforeClose() {
+  Guard guard;
+  return Shared().silenceBeforeClose;
+}
+
 void StandIn_Reset() {
   Guard guard;
   for (Plan& plan : The().plans) plan = Plan{};

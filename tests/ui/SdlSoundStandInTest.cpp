@@ -118,5 +118,22 @@ TEST_F(SdlSoundStandInTest, ClipsPlayOnlyOnceTheSlowOpenHasFinished) {
   sound.PlayClip(Clip::S002);
 }
 
+// Closing a device throws away what it has not played yet (SDL does not
+// drain a stream on close): the voice rests only once the device has asked
+// for buffers of silence after the last clip, so that clip has been heard
+// to its end.
+TEST_F(SdlSoundStandInTest, RestsOnlyOnceTheDeviceHasPlayedTheLastClipOut) {
+  SdlSound sound;
+  sound.Start(TOTEPON_SOUND_FOLDER);
+  ASSERT_TRUE(sound.Settle(kPatienceMs));
+  sound.WakeUp();
+  ASSERT_TRUE(sound.Settle(kPatienceMs));
+  sound.PlayClip(Clip::End003);
+  sound.Rest();
+  ASSERT_TRUE(sound.Settle(kPatienceMs));
+  EXPECT_FALSE(sound.DeviceOpen());
+  EXPECT_GE(StandIn_SilenceBeforeClose(), 8) << "buffers of silence mixed after the clip before the device closed";
+}
+
 }  // namespace
 }  // namespace totepon
