@@ -63,8 +63,8 @@ int main(int argc, char* argv[]) {
   // The window's first frame needs neither the voice (SDL and its forty
   // libraries, the clips) nor the gamepads (SDL again) nor the icon (ten sizes to decode) nor the font
   // check: they wait until the window shows.
-  AfterFirstFrame(window, [&sound, &pads, &files] {
-    sound.Start(files.soundFolder);
+  AfterFirstFrame(window, [&sound, &pads, &files, &language] {
+    sound.Start(ClipFolder(files.soundFolder, language));
     pads.Start();
     QApplication::setWindowIcon(GameIcon());
     if (!HasGothicFace()) {

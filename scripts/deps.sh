@@ -15,7 +15,7 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-utils
             dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib python3-numpy
             desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils
-            sway wtype grim qt6-wayland reuse lintian)
+            sway wtype grim qt6-wayland reuse lintian fonts-nanum locales)
 fi
 # The Windows build of the rules and their tests: MinGW-w64, GoogleTest's
 # sources, and Wine to run them.
@@ -24,3 +24,14 @@ if [ "${1:-}" = "--test" ] || [ "${1:-}" = "--windows" ]; then
 fi
 
 bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"
+
+# The desktops in other languages the tests play on: their locales.
+if [ "${1:-}" = "--test" ]; then
+  for locale in en_US ko_KR; do
+    if ! locale -a | grep -qx "$locale.utf8"; then
+      sudo=""
+      [ "$(id -u)" -eq 0 ] || sudo="sudo"
+      $sudo localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+    fi
+  done
+fi

@@ -6,6 +6,8 @@
 #   bash scripts/translations.sh          # update the files in the tree
 #   bash scripts/translations.sh --check  # fail unless they are up to date
 #                                         # and every text is translated
+#   bash scripts/translations.sh --new CODE  # start a translation:
+#                                         # translations/totepon_CODE.ts
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,9 +15,15 @@ lupdate=$(command -v lupdate || true)
 [ -x /usr/lib/qt6/bin/lupdate ] && lupdate=/usr/lib/qt6/bin/lupdate
 [ -n "$lupdate" ] || { echo "no lupdate (Debian: qt6-l10n-tools)" >&2; exit 1; }
 
-# Where the translatable texts are: the windows' code and definitions, and
-# the page's script (its own texts; the rest it shares with the windows).
-sources=(ui/*.cpp ui/*.h ui/*.ui web/app.js)
+# Where the translatable texts are: the windows' code and definitions, the
+# page's script (its own texts; the rest it shares with the windows), and
+# the voice's lines (context "Voice", what each clip says, read from the
+# voice tool's list into a script that lupdate reads).
+voice=$(mktemp -d)
+trap 'rm -rf "$voice"' EXIT
+sed -n 's/^say \([A-Za-z0-9]*\) *[0-9]* *\([0-9]*\) *"\(.*\)"$/\/\/: Clip \1: spoken in at most \2 ms\nQT_TRANSLATE_NOOP("Voice", "\3");/p' \
+  tools/voice/make-voice.sh >"$voice/lines.js"
+sources=(ui/*.cpp ui/*.h ui/*.ui web/app.js "$voice/lines.js")
 
 # Runs lupdate for one translation file; no line numbers, so that editing
 # the code around a text leaves the file alone.
@@ -26,6 +34,12 @@ update() {
 
 check=false
 [ "${1:-}" = "--check" ] && check=true
+if [ "${1:-}" = "--new" ]; then
+  [ -n "${2:-}" ] && [ ! -e "translations/totepon_$2.ts" ] || { echo "usage: $0 --new CODE (a language not yet there)" >&2; exit 1; }
+  update "translations/totepon_$2.ts" "$2"
+  echo "translations/totepon_$2.ts: translate it (Qt Linguist: linguist translations/totepon_$2.ts)"
+  exit 0
+fi
 status=0
 for ts in translations/totepon_*.ts; do
   language=${ts##*_}

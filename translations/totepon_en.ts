@@ -67,30 +67,20 @@
         <translation>Red flag down: C key</translation>
     </message>
     <message>
-        <source>&lt;p&gt;めいれいのことば:&lt;/p&gt;
-&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;しろ&lt;/td&gt;&lt;td&gt;しろはた&#x3000;&lt;/td&gt;&lt;td&gt;あげて&lt;/td&gt;&lt;td&gt;あげる&#x3000;&lt;/td&gt;&lt;td&gt;ないで&lt;/td&gt;&lt;td&gt;しない&#x3000;&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;あか&lt;/td&gt;&lt;td&gt;あかはた&#x3000;&lt;/td&gt;&lt;td&gt;さげて&lt;/td&gt;&lt;td&gt;さげる&#x3000;&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;「しろ」あげて♪&lt;/td&gt;&lt;td&gt;しろをあげる: A&#x3000;&lt;/td&gt;&lt;td&gt;「あか」あげて♪&lt;/td&gt;&lt;td&gt;あかをあげる: F&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;「しろ」さげて♪&lt;/td&gt;&lt;td&gt;しろをさげる: Z&#x3000;&lt;/td&gt;&lt;td&gt;「あか」さげて♪&lt;/td&gt;&lt;td&gt;あかをさげる: C&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;「しろ」あげないで♪&lt;/td&gt;&lt;td&gt;しろをさげる: Z&#x3000;&lt;/td&gt;&lt;td&gt;「あか」あげないで♪&lt;/td&gt;&lt;td&gt;あかをさげる: C&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;「しろ」さげないで♪&lt;/td&gt;&lt;td&gt;しろをあげる: A&#x3000;&lt;/td&gt;&lt;td&gt;「あか」さげないで♪&lt;/td&gt;&lt;td&gt;あかをあげる: F&lt;/td&gt;&lt;/tr&gt;
+        <source>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;「しろ」あげて♪&lt;/td&gt;&lt;td&gt;A&#x3000;&lt;/td&gt;&lt;td&gt;「あか」あげて♪&lt;/td&gt;&lt;td&gt;F&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;「しろ」さげて♪&lt;/td&gt;&lt;td&gt;Z&#x3000;&lt;/td&gt;&lt;td&gt;「あか」さげて♪&lt;/td&gt;&lt;td&gt;C&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;「しろ」あげないで♪&lt;/td&gt;&lt;td&gt;Z&#x3000;&lt;/td&gt;&lt;td&gt;「あか」あげないで♪&lt;/td&gt;&lt;td&gt;C&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;「しろ」さげないで♪&lt;/td&gt;&lt;td&gt;A&#x3000;&lt;/td&gt;&lt;td&gt;「あか」さげないで♪&lt;/td&gt;&lt;td&gt;F&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;はたが もう そのとおりなら、キーは いりません。&lt;/p&gt;</source>
         <comment>handOrders</comment>
-        <extracomment>Shown only in a translation, below the four key lines: the orders stay Japanese in every language (the voice speaks them), so this teaches their words and what each of the eight orders wants. Rich text.</extracomment>
-        <translation>&lt;p&gt;The orders are spoken in Japanese:&lt;/p&gt;
-&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;しろ&lt;/td&gt;&lt;td&gt;white flag&#x3000;&lt;/td&gt;&lt;td&gt;あげて&lt;/td&gt;&lt;td&gt;raise&#x3000;&lt;/td&gt;&lt;td&gt;ないで&lt;/td&gt;&lt;td&gt;don&apos;t&#x3000;&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;あか&lt;/td&gt;&lt;td&gt;red flag&#x3000;&lt;/td&gt;&lt;td&gt;さげて&lt;/td&gt;&lt;td&gt;lower&#x3000;&lt;/td&gt;&lt;/tr&gt;
-&lt;/table&gt;
-&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;「しろ」あげて♪&lt;/td&gt;&lt;td&gt;white up: A&#x3000;&lt;/td&gt;&lt;td&gt;「あか」あげて♪&lt;/td&gt;&lt;td&gt;red up: F&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;「しろ」さげて♪&lt;/td&gt;&lt;td&gt;white down: Z&#x3000;&lt;/td&gt;&lt;td&gt;「あか」さげて♪&lt;/td&gt;&lt;td&gt;red down: C&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;「しろ」あげないで♪&lt;/td&gt;&lt;td&gt;white down: Z&#x3000;&lt;/td&gt;&lt;td&gt;「あか」あげないで♪&lt;/td&gt;&lt;td&gt;red down: C&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;「しろ」さげないで♪&lt;/td&gt;&lt;td&gt;white up: A&#x3000;&lt;/td&gt;&lt;td&gt;「あか」さげないで♪&lt;/td&gt;&lt;td&gt;red up: F&lt;/td&gt;&lt;/tr&gt;
+        <extracomment>Shown only in a translation, below the four key lines: each of the eight orders as the game gives it in this language (the texts of the Lines context), with the key that answers it, then what a flag already in place needs, then the gamepad&apos;s controls. Rich text.</extracomment>
+        <translation>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
+&lt;tr&gt;&lt;td&gt;White up!&lt;/td&gt;&lt;td&gt;A&#x3000;&lt;/td&gt;&lt;td&gt;Red up!&lt;/td&gt;&lt;td&gt;F&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;White down!&lt;/td&gt;&lt;td&gt;Z&#x3000;&lt;/td&gt;&lt;td&gt;Red down!&lt;/td&gt;&lt;td&gt;C&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Don&apos;t raise white!&lt;/td&gt;&lt;td&gt;Z&#x3000;&lt;/td&gt;&lt;td&gt;Don&apos;t raise red!&lt;/td&gt;&lt;td&gt;C&lt;/td&gt;&lt;/tr&gt;
+&lt;tr&gt;&lt;td&gt;Don&apos;t lower white!&lt;/td&gt;&lt;td&gt;A&#x3000;&lt;/td&gt;&lt;td&gt;Don&apos;t lower red!&lt;/td&gt;&lt;td&gt;F&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;A flag that is already where the order wants it needs no key.&lt;/p&gt;
 &lt;p&gt;On a gamepad:&lt;/p&gt;
@@ -101,6 +91,57 @@
 &lt;tr&gt;&lt;td&gt;red down: C&#x3000;&lt;/td&gt;&lt;td&gt;A (the bottom button) or right stick down&lt;/td&gt;&lt;/tr&gt;
 &lt;tr&gt;&lt;td&gt;New game&#x3000;&lt;/td&gt;&lt;td&gt;Start&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Lines</name>
+    <message>
+        <source>「しろ」あげて♪</source>
+        <translation>White up!</translation>
+    </message>
+    <message>
+        <source>「しろ」さげて♪</source>
+        <translation>White down!</translation>
+    </message>
+    <message>
+        <source>「しろ」あげないで♪</source>
+        <translation>Don&apos;t raise white!</translation>
+    </message>
+    <message>
+        <source>「しろ」さげないで♪</source>
+        <translation>Don&apos;t lower white!</translation>
+    </message>
+    <message>
+        <source>「あか」あげて♪</source>
+        <translation>Red up!</translation>
+    </message>
+    <message>
+        <source>「あか」さげて♪</source>
+        <translation>Red down!</translation>
+    </message>
+    <message>
+        <source>「あか」あげないで♪</source>
+        <translation>Don&apos;t raise red!</translation>
+    </message>
+    <message>
+        <source>「あか」さげないで♪</source>
+        <translation>Don&apos;t lower red!</translation>
+    </message>
+    <message>
+        <source>………</source>
+        <translation>………</translation>
+    </message>
+    <message>
+        <source>…しっぱいしちゃった……</source>
+        <translation>…Oh no, I missed……</translation>
+    </message>
+    <message>
+        <source>でも…</source>
+        <translation>But…</translation>
+    </message>
+    <message>
+        <source>またあそんでね♪</source>
+        <translation>Let&apos;s play again♪</translation>
     </message>
 </context>
 <context>
@@ -163,6 +204,74 @@
     <message>
         <source>(C) 2026 とてぽん工房</source>
         <translation>(C) 2026 Totepon Workshop</translation>
+    </message>
+</context>
+<context>
+    <name>Voice</name>
+    <message>
+        <source>はたあげゲーム、はじめるよ！</source>
+        <extracomment>Clip S001: spoken in at most 1550 ms</extracomment>
+        <translation>Flag game, here we go!</translation>
+    </message>
+    <message>
+        <source>よーい、スタート！</source>
+        <extracomment>Clip S002: spoken in at most 1950 ms</extracomment>
+        <translation>Ready, go!</translation>
+    </message>
+    <message>
+        <source>しろ、あげて</source>
+        <extracomment>Clip WdoU: spoken in at most 1200 ms</extracomment>
+        <translation>White up!</translation>
+    </message>
+    <message>
+        <source>しろ、さげて</source>
+        <extracomment>Clip WdoD: spoken in at most 1200 ms</extracomment>
+        <translation>White down!</translation>
+    </message>
+    <message>
+        <source>しろ、あげないで</source>
+        <extracomment>Clip WdnU: spoken in at most 1200 ms</extracomment>
+        <translation>Don&apos;t raise white!</translation>
+    </message>
+    <message>
+        <source>しろ、さげないで</source>
+        <extracomment>Clip WdnD: spoken in at most 1200 ms</extracomment>
+        <translation>Don&apos;t lower white!</translation>
+    </message>
+    <message>
+        <source>あか、あげて</source>
+        <extracomment>Clip RdoU: spoken in at most 1200 ms</extracomment>
+        <translation>Red up!</translation>
+    </message>
+    <message>
+        <source>あか、さげて</source>
+        <extracomment>Clip RdoD: spoken in at most 1200 ms</extracomment>
+        <translation>Red down!</translation>
+    </message>
+    <message>
+        <source>あか、あげないで</source>
+        <extracomment>Clip RdnU: spoken in at most 1200 ms</extracomment>
+        <translation>Don&apos;t raise red!</translation>
+    </message>
+    <message>
+        <source>あか、さげないで</source>
+        <extracomment>Clip RdnD: spoken in at most 1200 ms</extracomment>
+        <translation>Don&apos;t lower red!</translation>
+    </message>
+    <message>
+        <source>しっぱいしちゃった…</source>
+        <extracomment>Clip End001: spoken in at most 2950 ms</extracomment>
+        <translation>Oh no, I missed...</translation>
+    </message>
+    <message>
+        <source>でも…</source>
+        <extracomment>Clip End002: spoken in at most 950 ms</extracomment>
+        <translation>But...</translation>
+    </message>
+    <message>
+        <source>またあそんでね！</source>
+        <extracomment>Clip End003: spoken in at most 2950 ms</extracomment>
+        <translation>Let&apos;s play again!</translation>
     </message>
 </context>
 </TS>

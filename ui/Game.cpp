@@ -1,11 +1,10 @@
 #include "Game.h"
 
-#include <QCoreApplication>
 #include <QLayout>
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "Fonts.h"
+#include "ShownTexts.h"
 #include "Twips.h"
 #include "ui_Game.h"
 
@@ -46,28 +45,6 @@ void Dress(Ui::Game& ui) {
   Letter(ui.TitleL, 32);
   Letter(ui.MaruL, 27);
   Letter(ui.MaruInt, 27);
-}
-
-// The texts of the game logic that belong to the window rather than to the
-// voice: the game's name over the picture, and the title with its best score
-// (a number, written %1 here). They are shown in the player's language; the
-// orders and the game-over lines stay as the voice speaks them.
-constexpr const char* kWindowTexts[] = {
-    QT_TRANSLATE_NOOP("Game", "とてぽんのはたあげゲーム"),
-    QT_TRANSLATE_NOOP("Game", "とてぽんのはたあげゲーム<ハイスコア:%1>"),
-};
-
-QString InPlayersLanguage(const std::string& text) {
-  QString pattern = QString::fromStdString(text);
-  static const QRegularExpression number(QStringLiteral("-?[0-9]+"));
-  const QRegularExpressionMatch found = number.match(pattern);
-  if (found.hasMatch()) pattern.replace(found.capturedStart(), found.capturedLength(), QStringLiteral("%1"));
-  for (const char* windowText : kWindowTexts) {
-    if (pattern != QString::fromUtf8(windowText)) continue;
-    const QString translated = QCoreApplication::translate("Game", windowText);
-    return found.hasMatch() ? translated.arg(found.captured()) : translated;
-  }
-  return QString::fromStdString(text);
 }
 
 }  // namespace

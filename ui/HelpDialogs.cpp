@@ -27,7 +27,7 @@ HelpDialog::HelpDialog(QWidget* parent) : QWidget(parent) {
                  Qt::WindowCloseButtonHint);
 }
 
-Hand::Hand(Language language, QWidget* parent) : HelpDialog(parent), ui_(std::make_unique<Ui::Hand>()) {
+Hand::Hand(const Language& language, QWidget* parent) : HelpDialog(parent), ui_(std::make_unique<Ui::Hand>()) {
   ui_->setupUi(this);
   ensurePolished();  // the labels' fonts come from the style sheet
   // The four lines form one control array, handL 0 to 3, top to bottom;
@@ -40,7 +40,7 @@ Hand::Hand(Language language, QWidget* parent) : HelpDialog(parent), ui_(std::ma
     lines[index]->adjustSize();
     shown |= lines[index]->geometry();
   }
-  if (language == Language::Japanese) {
+  if (language.IsGamesOwn()) {
     // The four lines are all: the orders' words need no teaching.
     delete std::exchange(ui_->handOrders, nullptr);
     setFixedSize(319, 140);

@@ -23,12 +23,12 @@ class HelpDialog : public QWidget {
   explicit HelpDialog(QWidget* parent = nullptr);
 };
 
-// The key help. In a language other than Japanese it also teaches the
-// orders' words below the keys, since the orders stay Japanese, and grows to
-// hold them.
+// The key help. In a translation it also shows, below the keys, each order
+// as the game gives it in that language with the key that answers it, and
+// the gamepad's controls, and grows to hold them.
 class Hand : public HelpDialog {
  public:
-  explicit Hand(Language language = Language::Japanese, QWidget* parent = nullptr);
+  explicit Hand(const Language& language = {QStringLiteral("ja")}, QWidget* parent = nullptr);
   ~Hand() override;
 
  private:

@@ -1,48 +1,56 @@
 #include "Language.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLocale>
 #include <QTranslator>
 
 namespace totepon {
 namespace {
 
-// The translations built in, by language; Japanese is the texts' own.
-struct Translation {
-  QLocale::Language locale;
-  Language language;
-  const char* file;  // in the resources
-};
-constexpr Translation kTranslations[] = {
-    {QLocale::Japanese, Language::Japanese, nullptr},
-    {QLocale::English, Language::English, ":/i18n/totepon_en.qm"},
-};
+// The built-in translations: :/i18n/totepon_CODE.qm.
+const QString kTranslationFolder = QStringLiteral(":/i18n");
+QString TranslationFile(const QString& code) { return kTranslationFolder + QStringLiteral("/totepon_%1.qm").arg(code); }
 
 }  // namespace
 
-Language ChooseLanguage(const QStringList& uiLanguages) {
+QStringList TranslatedLanguages() {
+  QStringList codes;
+  const QString prefix = QStringLiteral("totepon_");
+  const QString suffix = QStringLiteral(".qm");
+  for (const QString& file : QDir(kTranslationFolder).entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files)) {
+    codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+  }
+  return codes;
+}
+
+Language ChooseLanguage(const QStringList& uiLanguages, const QStringList& translated) {
   bool namedOne = false;
   for (const QString& tag : uiLanguages) {
     const QLocale locale(tag);
     if (locale.language() == QLocale::C) continue;  // "C": no language named
     namedOne = true;
-    for (const Translation& translation : kTranslations) {
-      if (translation.locale == locale.language()) return translation.language;
-    }
+    if (locale.language() == QLocale::Japanese) return {QStringLiteral("ja")};
+    // The language's own code: "en" for en-GB, "ko" for ko-KR.
+    const QString code = locale.name().section(QLatin1Char('_'), 0, 0);
+    if (translated.contains(code)) return {code};
   }
-  return namedOne ? Language::English : Language::Japanese;
+  return {namedOne && translated.contains(QStringLiteral("en")) ? QStringLiteral("en") : QStringLiteral("ja")};
 }
 
-void UseLanguage(Language language) {
-  for (const Translation& translation : kTranslations) {
-    if (translation.language != language || !translation.file) continue;
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QString::fromLatin1(translation.file))) {
-      QCoreApplication::installTranslator(translator);
-    } else {
-      delete translator;
-    }
+void UseLanguage(const Language& language) {
+  if (language.IsGamesOwn()) return;
+  auto* translator = new QTranslator(QCoreApplication::instance());
+  if (translator->load(TranslationFile(language.code))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
   }
+}
+
+std::filesystem::path ClipFolder(const std::filesystem::path& soundFolder, const Language& language) {
+  if (language.IsGamesOwn()) return soundFolder;
+  return soundFolder / language.code.toStdString();
 }
 
 }  // namespace totepon

@@ -1,24 +1,39 @@
 #pragma once
-// The language of the windows. The game speaks Japanese, its own language;
-// under a desktop in another language the menus, the titles and the help
-// windows follow it, where a translation is built in. The orders and the
-// game-over lines stay Japanese in every language: the voice speaks them.
+// The player's language. The game speaks Japanese, its own language; under
+// a desktop in another language the whole game follows it where a
+// translation is built in (translations/totepon_CODE.ts, compiled into the
+// program): the windows, the orders and the game-over lines, and the voice,
+// whose clips lie in the sound folder's CODE/.
+#include <QString>
 #include <QStringList>
+#include <filesystem>
 
 namespace totepon {
 
-enum class Language { Japanese, English };
+struct Language {
+  QString code;  // "ja", the game's own, or a translation's: "en", "ko"…
+
+  bool IsGamesOwn() const { return code == QLatin1String("ja"); }
+  friend bool operator==(const Language&, const Language&) = default;
+};
+
+// The codes of the languages whose translation is built in.
+QStringList TranslatedLanguages();
 
 // The language for the player's languages, most preferred first, as BCP 47
 // tags (QLocale::uiLanguages). The first that is Japanese or has a
 // translation wins. A list that names only other languages gets English,
 // the one a player who does not read Japanese most likely reads; no
 // language at all (the C or POSIX locale) keeps the game's own Japanese.
-Language ChooseLanguage(const QStringList& uiLanguages);
+Language ChooseLanguage(const QStringList& uiLanguages, const QStringList& translated = TranslatedLanguages());
 
-// Puts the windows into the language: installs its built-in translation in
-// the application (Japanese, the texts' own language, needs none). Call it
+// Puts the game into the language: installs its built-in translation in the
+// application (Japanese, the texts' own language, needs none). Call it
 // before the first window is made.
-void UseLanguage(Language language);
+void UseLanguage(const Language& language);
+
+// The folder of the language's voice clips, in the sound folder: the
+// folder itself for Japanese, its subfolder named by the code otherwise.
+std::filesystem::path ClipFolder(const std::filesystem::path& soundFolder, const Language& language);
 
 }  // namespace totepon

@@ -158,6 +158,11 @@ class Clip:
             self.parts.append(tail)
         self.part_length = length
         self.voiced_end = self.parts[-1] + length
+        # A voice often trails off after its last clear part (a soft final
+        # consonant): that quiet tail, heard past the voiced end, is the
+        # clip's own sound and no stray one.
+        loud = np.nonzero(levels(raw) >= LEVEL)[0]
+        self.quiet_tail = max(0, (int(loud[-1]) + 1) * samples_of(WINDOW_MS) - self.voiced_end) if len(loud) else 0
         # The same in the clip as it is, silences and all.
         self.voice_length = int(places[self.voiced_end - 1]) + 1
 
@@ -492,8 +497,9 @@ def check(recording, folder, stems, underruns=False):
             raise SystemExit(f"FAIL: {stem} sounded {ms(sounding)} ms, its clip {ms(clips[stem].voice_length)} ms")
     if found[-1][3] is not None:
         judge_cut(recording, clips[found[-1][0]], found[-1][0], found[-1][1], found[-1][3], None, None)
-    stray = stray_sound(recording, [(recording.original(start), recording.original(end - 1) + 1)
-                                    for _, start, end, _ in found])
+    stray = stray_sound(recording, [(recording.original(start),
+                                     recording.original(end - 1) + 1 + (clips[stem].quiet_tail if cut is None else 0))
+                                    for stem, start, end, cut in found])
     if stray:
         raise SystemExit(f"FAIL: sound at {stray[0]} ms of the recording, {stray[1]} ms long, "
                          "is none of the expected clips")

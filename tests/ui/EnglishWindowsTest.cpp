@@ -17,8 +17,6 @@
 namespace totepon {
 namespace {
 
-QString Utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
 // Every label shown lies wholly inside its window, wide enough for its text
 // (the boxes' heights are the windows' own).
 void ExpectEveryLabelFits(const QWidget& window) {
@@ -52,7 +50,11 @@ TEST(EnglishGameWindowTest, ShowsTheTitleWithTheBestScoreAndTheMenusInEnglish) {
   EXPECT_EQ(items("Mhelp"), QStringList({"Mver=&About", "Mbar02=", "Mhand=&How to Play"}));
 }
 
-TEST(EnglishGameWindowTest, NamesTheGameAndTheScoreInEnglishButKeepsTheSpokenLinesJapanese) {
+// The orders in the player's words, in the order of the rules' table.
+const char* const kEnglishOrders[] = {"White up!", "White down!", "Don't raise white!", "Don't lower white!",
+                                      "Red up!",   "Red down!",   "Don't raise red!",   "Don't lower red!"};
+
+TEST(EnglishGameWindowTest, ShowsTheGameTheOrdersAndTheGameOverLinesInEnglish) {
   Game window;
   window.show();
   QLabel* titleL = Find<QLabel>(window, "TitleL");
@@ -60,22 +62,26 @@ TEST(EnglishGameWindowTest, NamesTheGameAndTheScoreInEnglishButKeepsTheSpokenLin
   EXPECT_EQ(Find<QLabel>(window, "MaruL")->text(), "Score:");
   ExpectEveryLabelFits(window);
 
-  // What the logic shows over the picture: the orders and the game-over
-  // lines as the voice speaks them; the game's name in English.
-  for (const Order& order : kOrders) {
-    window.SetTitleL(std::string(order.caption));
-    EXPECT_EQ(titleL->text(), Utf8(order.caption));
+  // What the rules show over the picture, in English.
+  for (std::size_t i = 0; i < kOrders.size(); ++i) {
+    window.SetTitleL(std::string(kOrders[i].caption));
+    EXPECT_EQ(titleL->text(), kEnglishOrders[i]);
+    ExpectEveryLabelFits(window);
   }
-  for (const char* line : {"………", "…しっぱいしちゃった……", "でも…", "またあそんでね♪"}) {
-    window.SetTitleL(line);
-    EXPECT_EQ(titleL->text(), QString::fromUtf8(line));
+  const char* lines[][2] = {{"………", "………"},
+                            {"…しっぱいしちゃった……", "…Oh no, I missed……"},
+                            {"でも…", "But…"},
+                            {"またあそんでね♪", "Let's play again♪"}};
+  for (const auto& [rules, shown] : lines) {
+    window.SetTitleL(rules);
+    EXPECT_EQ(titleL->text(), QString::fromUtf8(shown));
   }
   window.SetTitleL("とてぽんのはたあげゲーム");
   EXPECT_EQ(titleL->text(), "Totepon's Flag Game");
 }
 
-TEST(EnglishHandTest, ListsTheKeysThenTeachesTheWordsOfTheOrders) {
-  Hand hand(Language::English);
+TEST(EnglishHandTest, ListsTheKeysThenEachOrderInEnglishWithItsKey) {
+  Hand hand({QStringLiteral("en")});
   hand.show();
   EXPECT_EQ(hand.windowTitle(), "How to Play");
   const QList<QLabel*> lines = hand.findChildren<QLabel*>("handL");
@@ -95,15 +101,15 @@ TEST(EnglishHandTest, ListsTheKeysThenTeachesTheWordsOfTheOrders) {
   QTextDocument guide;
   guide.setHtml(orders->text());
   const QString text = guide.toPlainText();
-  for (const char* word : {"しろ", "あか", "あげて", "さげて", "ないで"}) {
-    EXPECT_TRUE(text.contains(QString::fromUtf8(word))) << word;
-  }
-  // Each of the eight orders, followed by the key that answers it.
-  for (const Order& order : kOrders) {
-    const QRegularExpression row(QRegularExpression::escape(Utf8(order.caption)) + "\\s+[^:\\n]*:\\s*([AZFC])");
+  static const QRegularExpression japanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"));
+  EXPECT_FALSE(text.contains(japanese)) << "no Japanese word is left to learn: " << text.toStdString();
+  // Each of the eight orders as the game gives it, followed by the key that
+  // answers it.
+  for (std::size_t i = 0; i < kOrders.size(); ++i) {
+    const QRegularExpression row(QRegularExpression::escape(kEnglishOrders[i]) + "\\s+([AZFC])\\b");
     const QRegularExpressionMatch found = row.match(text);
-    ASSERT_TRUE(found.hasMatch()) << order.caption;
-    EXPECT_EQ(found.captured(1), QChar(static_cast<int>(order.answer))) << order.caption;
+    ASSERT_TRUE(found.hasMatch()) << kEnglishOrders[i];
+    EXPECT_EQ(found.captured(1), QChar(static_cast<int>(kOrders[i].answer))) << kEnglishOrders[i];
   }
   // A gamepad's controls, beside the key each stands for.
   const char* pad[][2] = {{"white up: A", "D-pad up or left stick up"},

@@ -40,7 +40,7 @@ TEST(HandTest, ListsTheFourKeysInOrderInOneControlArray) {
 }
 
 TEST(HandTest, InJapaneseHoldsTheFourLinesAndNothingElse) {
-  Hand hand(Language::Japanese);
+  Hand hand({QStringLiteral("ja")});
   EXPECT_EQ(hand.findChildren<QLabel*>().size(), 4) << "a screen reader reads every label, shown or not";
 }
 

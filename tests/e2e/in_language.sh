@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# The whole game on a desktop in another language (in_language.sh BINARY
+# CODE, CODE en or ko): the title with its best score, the menus, the help
+# windows, the orders and the game-over lines read that language, with no
+# Japanese left; one turn is answered by the words of its order alone, the
+# second lost, and the voice heard is the language's own. The Japanese clips
+# are taken out of the staged Sound/: the game neither needs nor misses
+# them.
+. "$(dirname "$0")/lib.sh"
+binary=$1
+code=$2
+
+case $code in
+  en)
+    locale=en_US.UTF-8 game="Totepon's Flag Game" best="High score" help="How to Play" about="About"
+    menus=$'Game: New Game, Exit\nHelp: About, How to Play' keys=("White flag up: A key" "White flag down: Z key")
+    about_line="Totepon's Flag Game Ver1.00" help_key=h about_key=a
+    ;;
+  ko)
+    locale=ko_KR.UTF-8 game="토테폰의 깃발 게임" best="최고 점수" help="놀이 방법" about="정보"
+    menus=$'게임(G): 새 게임(N), 끝내기(X)\n도움말(H): 정보(A), 놀이 방법(H)' keys=("백기 올리기: A 키" "백기 내리기: Z 키")
+    about_line="토테폰의 깃발 게임 Ver1.00" help_key=h about_key=a
+    ;;
+  *) fail "no such language here: $code" ;;
+esac
+export PLAYER_LANGUAGE=$code
+
+# No kana anywhere in what the window shows.
+no_japanese() {
+  ! grep -qP '[\x{3040}-\x{30ff}]' <<<"$2" || fail "$1 shows Japanese: $2"
+}
+
+start_xvfb
+start_a11y_bus
+stage_app "$binary" ' 0 \r\n'
+rm "$APP_DIR"/Sound/*.wav
+watch_growth "$E2E_TMP/audio.raw"
+LANG=$locale SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
+window=$(wait_window "$game")
+[ "$(xdotool getwindowname "$window")" = "$game <$best: 0>" ] || fail "title: $(xdotool getwindowname "$window")"
+[ "$(a11y menus)" = "$menus" ] || fail "the menus read: $(a11y menus)"
+[ "$(a11y window | sed -n 2,3p)" = "$game"$'\n0' ] || fail "the window shows: $(a11y window)"
+screenshot "$code-title"
+
+# Help, How to Play: the keys, then each order as the game gives it with
+# its key.
+xdotool windowfocus --sync "$window"
+menu_command h "$help_key"
+hand=$(wait_window "^$help\$")
+screenshot "$code-how-to-play"
+labels=$(a11y labels "$help")
+[ "$(echo "$labels" | head -2)" = "$(printf '%s\n' "${keys[@]}")" ] || fail "How to Play lists: $labels"
+no_japanese "How to Play" "$labels"
+for order in $(PLAYER_LANGUAGE=$code /usr/bin/python3 -c "
+import sys; sys.path.insert(0, '$E2E_DIR'); import game_lines
+print('\n'.join(o.replace(' ', '_') for o in game_lines.ORDERS))"); do
+  grep -qF "${order//_/ }" <<<"$labels" || fail "How to Play does not give the order ${order//_/ }: $labels"
+done
+/usr/bin/python3 "$E2E_DIR/close_window.py" "$hand"
+wait_gone "^$help\$"
+
+# Help, About.
+xdotool windowfocus --sync "$window"
+menu_command h "$about_key"
+ver=$(wait_window "^$about\$")
+screenshot "$code-about"
+labels=$(a11y labels "$about")
+grep -qxF "$about_line" <<<"$labels" || fail "About shows: $labels"
+no_japanese "About" "$labels"
+/usr/bin/python3 "$E2E_DIR/close_window.py" "$ver"
+wait_gone "^$about\$"
+
+# One turn cleared by the words of its order, the second lost; the orders
+# and the game-over lines in the language (the player reads them there).
+xdotool windowfocus --sync "$window"
+/usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 1 "$E2E_TMP/stems" >"$E2E_TMP/player.log" &
+player=$!
+if [ -n "${TOTEPON_SHOTS:-}" ]; then
+  wait_line '!' 30
+  screenshot "$code-order"
+  wait_line "$(PLAYER_LANGUAGE=$code /usr/bin/python3 -c "
+import sys; sys.path.insert(0, '$E2E_DIR'); import game_lines; print(game_lines.GAME_OVER[1])")" 30
+  screenshot "$code-game-over"
+fi
+wait "$player" || fail "the player script failed: $(cat "$E2E_TMP/player.log")"
+cat "$E2E_TMP/player.log"
+no_japanese "the game" "$(cat "$E2E_TMP/player.log")"
+wait_title "$window" "$game <$best: 1>"
+[ "$(od -An -c "$APP_DIR/Data/score.dat" | tr -s ' ')" = " 1 \r \n" ] || fail "score file: $(od -c "$APP_DIR/Data/score.dat")"
+
+# The voice: the language's own clips, each whole and at its time.
+check_audio() {
+  /usr/bin/python3 "$E2E_DIR/audio_check.py" --growth "$E2E_TMP/audio.raw.growth" "$E2E_TMP/audio.raw" \
+    "$APP_DIR/Sound/$code" $(cat "$E2E_TMP/stems")
+}
+deadline=$((SECONDS + 30))
+until check_audio >"$E2E_TMP/audio_check.log" 2>&1; do
+  [ "$SECONDS" -lt "$deadline" ] || break
+  sleep 0.5
+done
+check_audio || fail "the recording"
+
+# Game, Exit.
+xdotool windowfocus --sync "$window"
+menu_command g x
+wait_exit
+[ "$EXIT_STATUS" = 0 ] || fail "Exit ended the game with status $EXIT_STATUS"
+# (A missing clip would be told here: the Japanese ones are not looked for.)
+said=$(grep '^totepon:' "$E2E_TMP/app.log" | grep -v 'no Japanese gothic face' || true)
+[ -z "$said" ] || fail "the game said: $said"
+echo "1 passed, 0 failed"

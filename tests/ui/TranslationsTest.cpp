@@ -1,0 +1,120 @@
+// Every translation built in, whole: each text the rules show has one, How
+// to Play gives each order as the game shows it with the key that answers
+// it, and no window keeps a Japanese word. A new translation is checked here
+// as it is added.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QTextDocument>
+#include <QTranslator>
+#include <set>
+
+#include "FindChild.h"
+#include "Game.h"
+#include "GameFakes.h"
+#include "HelpDialogs.h"
+#include "Language.h"
+#include "Orders.h"
+#include "ShownTexts.h"
+#include "TempFolder.h"
+
+namespace totepon {
+namespace {
+
+// Kana: a word left in Japanese (kanji alone could be Chinese).
+bool HasKana(const QString& text) {
+  static const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30ff}]"));
+  return text.contains(kana);
+}
+
+// Every text a whole game shows through the window, from start-up to the
+// end of its game-over lines, and every order the rules can give.
+std::set<std::string> TextsTheRulesShow() {
+  testing::TempFolder folder;
+  testing::GameHarness game(folder.path() / "Data/score.dat");
+  std::set<std::string> texts;
+  game.window.onTitleL = [&](const std::string& text) { texts.insert(text); };
+  game.window.onTitle = [&] { texts.insert(game.window.title); };
+  game.system.Main();
+  game.random.Draw(1);  // 「しろ」あげて♪: Z loses
+  game.system.NewGame();
+  game.clock.AdvanceTo(testing::GameHarness::kIntro + 10);
+  game.keys.Tap(Key::Z);
+  game.clock.AdvanceBy(20000);
+  for (const Order& order : kOrders) texts.insert(std::string(order.caption));
+  return texts;
+}
+
+TEST(TranslationsTest, EveryTextTheRulesShowIsOneTheWindowTranslates) {
+  static const QRegularExpression number(QStringLiteral("-?[0-9]+"));
+  std::set<QString> listed;
+  for (const ShownText& shown : kShownTexts) listed.insert(QString::fromUtf8(shown.text));
+  for (const std::string& text : TextsTheRulesShow()) {
+    const QString pattern = QString::fromStdString(text).replace(number, QStringLiteral("%1"));
+    EXPECT_TRUE(listed.count(pattern)) << text << " is shown by the rules but has no translation";
+  }
+}
+
+class TranslationTest : public ::testing::TestWithParam<QString> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/totepon_%1.qm").arg(GetParam())));
+    QCoreApplication::installTranslator(&translator);
+  }
+  void TearDown() override { QCoreApplication::removeTranslator(&translator); }
+  QTranslator translator;
+};
+
+TEST_P(TranslationTest, TranslatesEveryOrderAndGameOverLine) {
+  for (const ShownText& shown : kShownTexts) {
+    const QString translated = QCoreApplication::translate(shown.context, shown.text);
+    EXPECT_FALSE(translated.isEmpty()) << shown.text;
+    EXPECT_FALSE(HasKana(translated)) << shown.text << " reads " << translated.toStdString();
+  }
+  std::set<QString> orders;
+  for (const Order& order : kOrders) orders.insert(InPlayersLanguage(std::string(order.caption)));
+  EXPECT_EQ(orders.size(), kOrders.size()) << "two orders read the same";
+}
+
+TEST_P(TranslationTest, HowToPlayGivesEachOrderAsShownWithTheKeyThatAnswersIt) {
+  Hand hand({GetParam()});
+  QTextDocument guide;
+  guide.setHtml(Find<QLabel>(hand, "handOrders")->text());
+  const QString text = guide.toPlainText();
+  EXPECT_FALSE(HasKana(text)) << text.toStdString();
+  for (const Order& order : kOrders) {
+    const QString shown = InPlayersLanguage(std::string(order.caption));
+    const QRegularExpression row(QRegularExpression::escape(shown) + QStringLiteral("\\s+([AZFC])\\b"));
+    const QRegularExpressionMatch found = row.match(text);
+    ASSERT_TRUE(found.hasMatch()) << shown.toStdString() << " is not in How to Play: " << text.toStdString();
+    EXPECT_EQ(found.captured(1), QChar(static_cast<int>(order.answer))) << shown.toStdString();
+  }
+}
+
+TEST_P(TranslationTest, LeavesNoJapaneseInTheWindows) {
+  Game game;
+  Hand hand({GetParam()});
+  Ver ver;
+  const QWidget* windows[] = {&game, &hand, &ver};
+  for (const QWidget* window : windows) {
+    EXPECT_FALSE(HasKana(window->windowTitle())) << window->windowTitle().toStdString();
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      EXPECT_FALSE(HasKana(label->text())) << label->objectName().toStdString();
+    }
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+      for (const QAction* action : menu->actions())
+        EXPECT_FALSE(HasKana(action->text())) << action->text().toStdString();
+      EXPECT_FALSE(HasKana(menu->title())) << menu->title().toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryTranslation, TranslationTest, ::testing::ValuesIn(TranslatedLanguages().toVector()),
+                         [](const auto& language) { return language.param.toStdString(); });
+
+}  // namespace
+}  // namespace totepon
