@@ -31,17 +31,21 @@
   const QT_TRANSLATE_NOOP = (context, source) => [context, source];
   const tr = ([context, source]) => translation[context]?.[source] ?? source;
 
-  // The texts the game sends that belong to the window rather than to the
-  // voice: the game's name, and the title with its best score (a number,
-  // %1 here). Anything else the game shows stays as it is.
-  const windowTexts = [
-    QT_TRANSLATE_NOOP('Game', 'とてぽんのはたあげゲーム'),
-    QT_TRANSLATE_NOOP('Game', 'とてぽんのはたあげゲーム<ハイスコア:%1>'),
+  // The texts the game's rules show, in the player's language: the game's
+  // name, the title with its best score (a number, %1 here), the orders and
+  // the game-over lines (the same list as the desktop's, ui/ShownTexts.cpp).
+  // Anything else the game shows stays as it is.
+  const shownTexts = [
+    ['Game', 'とてぽんのはたあげゲーム'], ['Game', 'とてぽんのはたあげゲーム<ハイスコア:%1>'],
+    ['Lines', '「しろ」あげて♪'], ['Lines', '「しろ」さげて♪'], ['Lines', '「しろ」あげないで♪'],
+    ['Lines', '「しろ」さげないで♪'], ['Lines', '「あか」あげて♪'], ['Lines', '「あか」さげて♪'],
+    ['Lines', '「あか」あげないで♪'], ['Lines', '「あか」さげないで♪'],
+    ['Lines', '………'], ['Lines', '…しっぱいしちゃった……'], ['Lines', 'でも…'], ['Lines', 'またあそんでね♪'],
   ];
   function inPlayersLanguage(text) {
     const number = text.match(/-?[0-9]+/);
     const pattern = number ? text.replace(number[0], '%1') : text;
-    const known = windowTexts.find(([, source]) => source === pattern);
+    const known = shownTexts.find(([, source]) => source === pattern);
     return known ? tr(known).replace('%1', number ? number[0] : '') : text;
   }
 
@@ -111,12 +115,16 @@
   // Each clip is fetched and decoded once the window shows, ahead of any
   // game: an offline context decodes without the player's say, and its
   // samples play in the real context that the first key or tap starts.
+  // The clips are the player's language's own: the game's Japanese in
+  // Sound/, a translation's in Sound/CODE/; a clip missing there is silence,
+  // never the Japanese one.
+  const clipFolder = language === 'ja' ? 'Sound' : `Sound/${language}`;
   function loadClips() {
     const Decoder = window.OfflineAudioContext || window.webkitOfflineAudioContext;
     if (!Decoder) return;
     const decoder = new Decoder(1, 1, 22050);
     for (const name of clipNames) {
-      fetch(`Sound/${name}.wav`)
+      fetch(`${clipFolder}/${name}.wav`)
         .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(response.status))))
         .then((bytes) => decoder.decodeAudioData(bytes))
         .then((samples) => clips.set(name, samples))
@@ -300,8 +308,8 @@
         }
       }
     }
-    // The orders stay Japanese: the key help also teaches their words. Its
-    // text is the translation's own markup (a table), built into the page.
+    // The key help also gives each order as the game shows it, with its
+    // key: the translation's own markup (a table), built into the page.
     const orders = translation.Hand?.handOrders;
     if (orders) {
       $('handOrders').innerHTML = orders;

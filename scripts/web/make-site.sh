@@ -42,7 +42,9 @@ done
 for size in 32 64 128 256 512; do
   cp "$source/assets/icon/totepon-$size.png" "$site/icons/"
 done
-cp "$source"/assets/Sound/*.wav "$site/Sound/"
+# The voice: the game's own Japanese in Sound/, each translation's in
+# Sound/CODE/.
+cp -r "$source"/assets/Sound/. "$site/Sound/"
 
 # A gothic face for devices that have none: Noto Sans Mono CJK JP (SIL Open
 # Font License), cut down to the characters of the game's texts.

@@ -18,6 +18,8 @@ def table(path):
     contexts = {}
     for context in ElementTree.parse(path).getroot().iter("context"):
         name = context.findtext("name")
+        if name == "Voice":
+            continue  # what the clips say: the voice tool's, not the page's
         for message in context.iter("message"):
             translation = message.find("translation")
             if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):

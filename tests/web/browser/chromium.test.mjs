@@ -12,7 +12,7 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  answerMovesAFlag, answers, chromium, clearTurns, gameName, gameOverLines, key, loseTurn, losing, menu, nextOrder, openGame, openMenu, orderOfTurn,
+  answerMovesAFlag, answers, answersIn, chromium, clearTurns, gameName, gameOverLines, key, loseTurn, losing, menu, nextOrder, openGame, openMenu, orderOfTurn,
   phone, shot, site, text, title, useSession, waitForLine,
 } from './harness.mjs';
 import { playScenario } from './scenario.mjs';
@@ -128,7 +128,7 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     }
   });
 
-  it('follows the browser\'s languages: English menus, titles and help, with the orders and game-over lines in Japanese', async () => {
+  it('follows the browser\'s languages: Japanese, English or Korean where named, English where none the game has', async () => {
     const languageOf = async (languages) => {
       const page = await openGame(session, { languages });
       const shown = await page.evaluate(() => [document.documentElement.lang, document.title]);
@@ -141,60 +141,100 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     assert.deepEqual(await languageOf(['de-DE', 'de']), english, 'a language the game does not have');
     assert.deepEqual(await languageOf(['de-DE', 'ja', 'en']), japanese);
     assert.deepEqual(await languageOf(['en-GB', 'ja']), english);
-
-    const page = await openGame(session, { languages: ['en-US', 'en'], stored: ' 0 \r\n' });
-    assert.equal(await text(page, 'TitleL'), "Totepon's Flag Game");
-    assert.equal(await text(page, 'MaruL'), 'Score:');
-    assert.deepEqual(await page.$$eval('#menubar button', (items) => items.map((item) => item.textContent)),
-      ['Game', 'New Game', 'Exit', 'Help', 'About', 'How to Play']);
-    assert.deepEqual(await page.$$eval('#menubar u', (keys) => keys.map((k) => k.textContent).join('')), 'GNxHAH');
-    await shot(page, 'web-english-title');
-
-    await menu(page, 'h', 'h');
-    await page.waitForSelector('dialog#hand[open]');
-    assert.equal(await text(page, 'handTitle'), 'How to Play');
-    assert.deepEqual(await page.$$eval('#hand .handL', (lines) => lines.map((l) => l.textContent)),
-      ['White flag up: A key', 'White flag down: Z key', 'Red flag up: F key', 'Red flag down: C key']);
-    // Each order, followed by the key that answers it.
-    const guide = await page.$eval('#handOrders', (e) => e.innerText);
-    for (const [order, code] of Object.entries(answers)) {
-      const row = new RegExp(`${order}\\s+[^:\\n]*:\\s*${code.slice(3)}`);
-      assert.match(guide, row, `How to Play teaches ${order}`);
-    }
-    // And a gamepad's controls, beside the key each stands for.
-    for (const row of [/white up: A\s+D-pad up or left stick up/, /red down: C\s+A \(the bottom button\) or right stick down/,
-      /New game\s+Start/]) {
-      assert.match(guide, row, 'How to Play shows the pad');
-    }
-    await shot(page, 'web-english-how-to-play');
-    await page.keyboard.press('Escape');
-
-    // About is Alt+H, A: during a turn that A answers nothing.
-    await menu(page, 'g', 'n');
-    let turn = await clearTurns(page, chromium.answer, 1) + 1;
-    let order = await orderOfTurn(page, turn);
-    while (answers[order] === 'KeyA') {
-      await key(page, 'KeyA');
-      turn += 1;
-      order = await orderOfTurn(page, turn);
-    }
-    await menu(page, 'h', 'a');
-    await page.waitForSelector('dialog#Ver[open]');
-    assert.equal(await text(page, 'VerL01'), "Totepon's Flag Game Ver1.00");
-    await shot(page, 'web-english-about');
-    await page.keyboard.press('Escape');
-    assert.equal(await text(page, 'TitleL'), order, 'the A that chose About was taken for an answer');
-
-    // The turn is lost; the game-over lines are the voice's own Japanese,
-    // and the best score shows in the English title.
-    await key(page, losing[answers[order]]);
-    await waitForLine(page, gameOverLines[1], 5000);
-    await waitForLine(page, "Totepon's Flag Game");
-    assert.equal(await page.title(), `Totepon's Flag Game <High score: ${turn - 1}>`);
-    assert.deepEqual(page.errors, []);
-    await page.browserContext().close();
+    assert.deepEqual(await languageOf(['ko-KR', 'ko']), ['ko', '토테폰의 깃발 게임 <최고 점수: 0>']);
   });
 
+  const translated = {
+    en: {
+      languages: ['en-US', 'en'], game: "Totepon's Flag Game", best: 'High score', score: 'Score:',
+      menus: ['Game', 'New Game', 'Exit', 'Help', 'About', 'How to Play'],
+      help: 'How to Play', keys: ['White flag up: A key', 'White flag down: Z key', 'Red flag up: F key', 'Red flag down: C key'],
+      about: "Totepon's Flag Game Ver1.00", gameOver: ['………', '…Oh no, I missed……', 'But…', "Let's play again♪"],
+      pad: [/white up: A\s+D-pad up or left stick up/, /red down: C\s+A \(the bottom button\) or right stick down/, /New game\s+Start/],
+    },
+    ko: {
+      languages: ['ko-KR', 'ko'], game: '토테폰의 깃발 게임', best: '최고 점수', score: '점수:',
+      menus: ['게임(G)', '새 게임(N)', '끝내기(X)', '도움말(H)', '정보(A)', '놀이 방법(H)'],
+      help: '놀이 방법', keys: ['백기 올리기: A 키', '백기 내리기: Z 키', '홍기 올리기: F 키', '홍기 내리기: C 키'],
+      about: '토테폰의 깃발 게임 Ver1.00', gameOver: ['………', '…실패했어……', '그래도…', '또 놀자♪'],
+      pad: [/백기 올리기: A\s+방향 패드 위 또는 왼쪽 스틱 위/, /새 게임\s+Start/],
+    },
+  };
+  for (const [code, want] of Object.entries(translated)) {
+    it(`plays the whole game in ${code}: no Japanese anywhere, each order answered by its words, the voice from Sound/${code}/ alone`, async () => {
+      const orders = answersIn[code];
+      const kana = /[\u3040-\u30ff]/;
+      const noJapanese = async (page, when) => {
+        const shown = await page.evaluate(() => `${document.title}\n${document.body.innerText}`);
+        assert.doesNotMatch(shown, kana, `${code}, ${when}: ${shown}`);
+      };
+      const clipsFetched = [];
+      const page = await openGame(session, {
+        languages: want.languages, stored: ' 0 \r\n',
+        before: () => {
+          const fetchOf = window.fetch;
+          window.totepon_fetched = [];
+          window.fetch = (resource, ...rest) => { window.totepon_fetched.push(String(resource)); return fetchOf(resource, ...rest); };
+        },
+      });
+      assert.equal(await page.title(), `${want.game} <${want.best}: 0>`);
+      assert.equal(await text(page, 'TitleL'), want.game);
+      assert.equal(await text(page, 'MaruL'), want.score);
+      assert.deepEqual(await page.$$eval('#menubar button', (items) => items.map((item) => item.textContent)), want.menus);
+      await noJapanese(page, 'the title');
+      await shot(page, `web-${code}-title`);
+
+      await menu(page, 'h', 'h');
+      await page.waitForSelector('dialog#hand[open]');
+      assert.equal(await text(page, 'handTitle'), want.help);
+      assert.deepEqual(await page.$$eval('#hand .handL', (lines) => lines.map((l) => l.textContent)), want.keys);
+      // Each order as the game shows it, followed by the key that answers it.
+      const guide = await page.$eval('#handOrders', (e) => e.innerText);
+      for (const [order, key] of Object.entries(orders)) {
+        const escaped = order.replace(/[.*+?^${}()|[\]\\!]/g, '\\$&');
+        assert.match(guide, new RegExp(`${escaped}\\s+${key.slice(3)}\\b`), `How to Play gives ${order}`);
+      }
+      for (const row of want.pad) assert.match(guide, row, 'How to Play shows the pad');
+      await noJapanese(page, 'How to Play');
+      await shot(page, `web-${code}-how-to-play`);
+      await page.keyboard.press('Escape');
+
+      // About is Alt+H, A: during a turn that A answers nothing.
+      await menu(page, 'g', 'n');
+      let turn = await clearTurns(page, chromium.answer, 1, orders) + 1;
+      let order = await orderOfTurn(page, turn, orders);
+      await noJapanese(page, 'an order');
+      await shot(page, `web-${code}-order`);
+      while (orders[order] === 'KeyA') {
+        await key(page, 'KeyA');
+        turn += 1;
+        order = await orderOfTurn(page, turn, orders);
+      }
+      await menu(page, 'h', 'a');
+      await page.waitForSelector('dialog#Ver[open]');
+      assert.equal(await text(page, 'VerL01'), want.about);
+      await noJapanese(page, 'About');
+      await page.keyboard.press('Escape');
+      assert.equal(await text(page, 'TitleL'), order, 'the A that chose About was taken for an answer');
+
+      // The turn is lost: the game-over lines in the language, and the best
+      // score in its title.
+      await key(page, losing[orders[order]]);
+      await waitForLine(page, want.gameOver[1], 5000);
+      await noJapanese(page, 'the game over');
+      await shot(page, `web-${code}-game-over`);
+      await waitForLine(page, want.gameOver[3]);
+      await waitForLine(page, want.game);
+      assert.equal(await page.title(), `${want.game} <${want.best}: ${turn - 1}>`);
+
+      // The voice: the language's thirteen clips, and no other.
+      clipsFetched.push(...(await page.evaluate(() => window.totepon_fetched)).filter((url) => url.includes('Sound/')));
+      assert.equal(clipsFetched.length, 13, clipsFetched.join(' '));
+      for (const url of clipsFetched) assert.match(url, new RegExp(`^Sound/${code}/[A-Za-z0-9]+\\.wav$`));
+      assert.deepEqual(page.errors, []);
+      await page.browserContext().close();
+    });
+  }
 
   it('is installable and finds no serious accessibility fault', async () => {
     const page = await openGame(session, { incognito: false });
@@ -270,14 +310,16 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
     }
   }
 
-  it('ends every text\'s faces with the served face, which has every character the page shows in Japanese and in English', async () => {
+  it('ends every text\'s faces with the served face, which has every character the page shows in Japanese, English and Korean', async () => {
     const subset = `${site}/fonts/gothic-subset.woff2`;
     const covered = new Set(JSON.parse(execFileSync('/usr/bin/python3', ['-c',
       'import json, sys\nfrom fontTools.ttLib import TTFont\nprint(json.dumps(list(TTFont(sys.argv[1]).getBestCmap())))', subset],
     { encoding: 'utf8' })));
     // What the game shows besides the page's own texts.
-    const played = [...Object.keys(answers), ...gameOverLines, title(-32767)].join('');
-    for (const languages of [['ja-JP', 'ja'], ['en-US', 'en']]) {
+    const played = [...Object.keys(answers), ...gameOverLines, title(-32767),
+      ...Object.values(translated).flatMap((t) => [...t.gameOver, `${t.game} <${t.best}: -32767>`]),
+      ...Object.values(answersIn).flatMap((orders) => Object.keys(orders))].join('');
+    for (const languages of [['ja-JP', 'ja'], ['en-US', 'en'], ['ko-KR', 'ko']]) {
       const page = await openGame(session, { languages });
       const { shown, unserved } = await page.evaluate(() => {
         const texts = [];

@@ -15,6 +15,18 @@ export const answers = {
   '「しろ」あげて♪': 'KeyA', '「しろ」さげて♪': 'KeyZ', '「しろ」あげないで♪': 'KeyZ', '「しろ」さげないで♪': 'KeyA',
   '「あか」あげて♪': 'KeyF', '「あか」さげて♪': 'KeyC', '「あか」あげないで♪': 'KeyC', '「あか」さげないで♪': 'KeyF',
 };
+// The same in the translations, order for order: each answered by its words.
+export const answersIn = {
+  ja: answers,
+  en: {
+    'White up!': 'KeyA', 'White down!': 'KeyZ', "Don't raise white!": 'KeyZ', "Don't lower white!": 'KeyA',
+    'Red up!': 'KeyF', 'Red down!': 'KeyC', "Don't raise red!": 'KeyC', "Don't lower red!": 'KeyF',
+  },
+  ko: {
+    '백기 올려!': 'KeyA', '백기 내려!': 'KeyZ', '백기 올리지 마!': 'KeyZ', '백기 내리지 마!': 'KeyA',
+    '홍기 올려!': 'KeyF', '홍기 내려!': 'KeyC', '홍기 올리지 마!': 'KeyC', '홍기 내리지 마!': 'KeyF',
+  },
+};
 // A key that loses each order: one of the other flag's keys.
 export const losing = { KeyA: 'KeyC', KeyZ: 'KeyF', KeyF: 'KeyZ', KeyC: 'KeyA' };
 // What the game shows after a lost turn, one line after another.

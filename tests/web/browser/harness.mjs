@@ -179,11 +179,12 @@ export async function menu(page, title, item) {
 // Waits for turn `turn` (from 1) to show its order, and gives the order. A
 // turn shows its order and its score, one less than its number, in the same
 // frame; the last turn's order stays up through the pause after it.
-export async function orderOfTurn(page, turn) {
-  const handle = await page.waitForFunction((count) => {
+// (orders: the orders of the page's language, by their captions.)
+export async function orderOfTurn(page, turn, orders = answers) {
+  const handle = await page.waitForFunction((count, captions) => {
     const line = document.getElementById('TitleL').textContent;
-    return document.getElementById('MaruInt').textContent === String(count) && line.startsWith('「') && line;
-  }, { timeout: 15000 }, turn - 1);
+    return document.getElementById('MaruInt').textContent === String(count) && captions.includes(line) && line;
+  }, { timeout: 15000 }, turn - 1, Object.keys(orders));
   return handle.jsonValue();
 }
 
@@ -202,9 +203,9 @@ export async function waitForLine(page, line, timeout = 15000) {
 // (WdRu: white down, red up). A turn whose flag already stands where its
 // answer puts it is cleared when its time runs out as well; only a move
 // proves that the answer was counted.
-export async function answerMovesAFlag(page, order) {
+export async function answerMovesAFlag(page, order, orders = answers) {
   const picture = await page.$eval('#ScreenPicture', (e) => e.getAttribute('src'));
-  const code = answers[order];
+  const code = orders[order];
   const flag = code === 'KeyA' || code === 'KeyZ' ? 'W' : 'R';
   const place = code === 'KeyA' || code === 'KeyF' ? 'u' : 'd';
   return !picture.includes(`${flag}${place}`);
@@ -213,13 +214,13 @@ export async function answerMovesAFlag(page, order) {
 // Clears turns from the first on, each answered by answer(page, code) with
 // the key (code) of its answer, until `turns` are cleared and one of them by
 // a move of a flag. Gives the number of turns cleared.
-export async function clearTurns(page, answer, turns) {
+export async function clearTurns(page, answer, turns, orders = answers) {
   let moved = false;
   let turn = 1;
   for (; turn <= turns || !moved; turn += 1) {
-    const order = await orderOfTurn(page, turn);
-    moved ||= await answerMovesAFlag(page, order);
-    await answer(page, answers[order]);
+    const order = await orderOfTurn(page, turn, orders);
+    moved ||= await answerMovesAFlag(page, order, orders);
+    await answer(page, orders[order]);
   }
   return turn - 1;
 }
