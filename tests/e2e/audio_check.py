@@ -1,6 +1,9 @@
 """Checks what the game played, from a recording of it.
 
-Usage: audio_check.py [--underruns] [--growth GROWTH] RECORDING SOUND_FOLDER STEM [STEM ...]
+Usage: audio_check.py [--underruns] [--growth GROWTH] [--last-only] RECORDING SOUND_FOLDER STEM [STEM ...]
+
+With --last-only, only the last clip is followed: it must sound whole, and
+nothing after it (a game's last line, heard to its end).
 
 The recording is raw 16-bit little-endian mono at 22050 Hz, the format the
 game opens its audio device in (SDL's disk audio driver writes it as it is;
@@ -158,6 +161,11 @@ class Clip:
             self.parts.append(tail)
         self.part_length = length
         self.voiced_end = self.parts[-1] + length
+        # A voice often trails off after its last clear part (a soft final
+        # consonant): that quiet tail, heard past the voiced end, is the
+        # clip's own sound and no stray one.
+        loud = np.nonzero(levels(raw) >= LEVEL)[0]
+        self.quiet_tail = max(0, (int(loud[-1]) + 1) * samples_of(WINDOW_MS) - self.voiced_end) if len(loud) else 0
         # The same in the clip as it is, silences and all.
         self.voice_length = int(places[self.voiced_end - 1]) + 1
 
@@ -492,8 +500,9 @@ def check(recording, folder, stems, underruns=False):
             raise SystemExit(f"FAIL: {stem} sounded {ms(sounding)} ms, its clip {ms(clips[stem].voice_length)} ms")
     if found[-1][3] is not None:
         judge_cut(recording, clips[found[-1][0]], found[-1][0], found[-1][1], found[-1][3], None, None)
-    stray = stray_sound(recording, [(recording.original(start), recording.original(end - 1) + 1)
-                                    for _, start, end, _ in found])
+    stray = stray_sound(recording, [(recording.original(start),
+                                     recording.original(end - 1) + 1 + (clips[stem].quiet_tail if cut is None else 0))
+                                    for stem, start, end, cut in found])
     if stray:
         raise SystemExit(f"FAIL: sound at {stray[0]} ms of the recording, {stray[1]} ms long, "
                          "is none of the expected clips")
@@ -515,12 +524,34 @@ def check(recording, folder, stems, underruns=False):
                              f"(allowed: {-early:.0f} to +{late:.0f} ms)")
 
 
+def check_last(recording, folder, stems, underruns=False):
+    """Fails (SystemExit) unless the last of `stems` sounds whole, and
+    nothing after it: a game's last line, heard to its end, with nothing
+    repeated or cut after it. The clips before it are not followed."""
+    stem = stems[-1]
+    clip = Clip(f"{folder}/{stem}.wav", silences_out=recording.places is not None)
+    late_ms = UNDERRUN_FOLLOW_MS if recording.places is not None else UNDERRUN_SLACK_MS if underruns else 0
+    start, end, cut = find_clip(recording, clip, stem, 0, late_ms)
+    print(f"{stem}: at {ms(recording.original(start))} ms of the recording, its voice ending "
+          f"{ms(recording.original(end - 1) + 1 - recording.original(start))} ms after its start "
+          f"(in the clip: {ms(clip.voice_length)})", flush=True)
+    if cut is not None:
+        raise SystemExit(f"FAIL: {stem} was cut short at {ms(cut - start)} ms of its {ms(clip.voiced_end)} ms")
+    after = recording.original(end - 1) + 1 + clip.quiet_tail
+    stray = stray_sound(recording, [(0, after)])
+    if stray:
+        raise SystemExit(f"FAIL: sound at {stray[0]} ms of the recording, {stray[1]} ms long, after {stem}")
+
+
 def main():
     args = sys.argv[1:]
-    underruns, growth = False, None
+    underruns, growth, judge = False, None, check
     while args and args[0].startswith("--"):
         if args[0] == "--underruns":
             underruns = True
+            args = args[1:]
+        elif args[0] == "--last-only":
+            judge = check_last
             args = args[1:]
         elif args[0] == "--growth":
             growth = args[1]
@@ -529,7 +560,7 @@ def main():
             raise SystemExit(f"FAIL: no such option: {args[0]}")
     recording_path, folder, stems = args[0], args[1], args[2:]
     if not underruns:
-        check(Recording(recording_path, growth), folder, stems)
+        judge(Recording(recording_path, growth), folder, stems)
     else:
         # Two ways to follow a clip through underruns: with the silences
         # taken out (any number of underruns, but the server's near
@@ -538,11 +569,12 @@ def main():
         # one underrun is not heard): the clips as the game played them
         # pass one way or the other.
         try:
-            check(Recording(recording_path, growth, silences_out=True), folder, stems, underruns)
+            judge(Recording(recording_path, growth, silences_out=True), folder, stems, underruns)
         except SystemExit as first:
             print(f"{first} (with the silences out); as it is:", flush=True)
-            check(Recording(recording_path, growth), folder, stems, underruns)
-    print("the clips played whole, in order, at their times, and nothing else sounded")
+            judge(Recording(recording_path, growth), folder, stems, underruns)
+    print("the last clip played whole, and nothing sounded after it" if judge is check_last else
+          "the clips played whole, in order, at their times, and nothing else sounded")
 
 
 if __name__ == "__main__":
