@@ -1,6 +1,9 @@
 """Checks what the game played, from a recording of it.
 
-Usage: audio_check.py [--underruns] [--growth GROWTH] RECORDING SOUND_FOLDER STEM [STEM ...]
+Usage: audio_check.py [--underruns] [--growth GROWTH] [--last-only] RECORDING SOUND_FOLDER STEM [STEM ...]
+
+With --last-only, only the last clip is followed: it must sound whole, and
+nothing after it (a game's last line, heard to its end).
 
 The recording is raw 16-bit little-endian mono at 22050 Hz, the format the
 game opens its audio device in (SDL's disk audio driver writes it as it is;
@@ -521,12 +524,34 @@ def check(recording, folder, stems, underruns=False):
                              f"(allowed: {-early:.0f} to +{late:.0f} ms)")
 
 
+def check_last(recording, folder, stems, underruns=False):
+    """Fails (SystemExit) unless the last of `stems` sounds whole, and
+    nothing after it: a game's last line, heard to its end, with nothing
+    repeated or cut after it. The clips before it are not followed."""
+    stem = stems[-1]
+    clip = Clip(f"{folder}/{stem}.wav", silences_out=recording.places is not None)
+    late_ms = UNDERRUN_FOLLOW_MS if recording.places is not None else UNDERRUN_SLACK_MS if underruns else 0
+    start, end, cut = find_clip(recording, clip, stem, 0, late_ms)
+    print(f"{stem}: at {ms(recording.original(start))} ms of the recording, its voice ending "
+          f"{ms(recording.original(end - 1) + 1 - recording.original(start))} ms after its start "
+          f"(in the clip: {ms(clip.voice_length)})", flush=True)
+    if cut is not None:
+        raise SystemExit(f"FAIL: {stem} was cut short at {ms(cut - start)} ms of its {ms(clip.voiced_end)} ms")
+    after = recording.original(end - 1) + 1 + clip.quiet_tail
+    stray = stray_sound(recording, [(0, after)])
+    if stray:
+        raise SystemExit(f"FAIL: sound at {stray[0]} ms of the recording, {stray[1]} ms long, after {stem}")
+
+
 def main():
     args = sys.argv[1:]
-    underruns, growth = False, None
+    underruns, growth, judge = False, None, check
     while args and args[0].startswith("--"):
         if args[0] == "--underruns":
             underruns = True
+            args = args[1:]
+        elif args[0] == "--last-only":
+            judge = check_last
             args = args[1:]
         elif args[0] == "--growth":
             growth = args[1]
@@ -535,7 +560,7 @@ def main():
             raise SystemExit(f"FAIL: no such option: {args[0]}")
     recording_path, folder, stems = args[0], args[1], args[2:]
     if not underruns:
-        check(Recording(recording_path, growth), folder, stems)
+        judge(Recording(recording_path, growth), folder, stems)
     else:
         # Two ways to follow a clip through underruns: with the silences
         # taken out (any number of underruns, but the server's near
@@ -544,11 +569,12 @@ def main():
         # one underrun is not heard): the clips as the game played them
         # pass one way or the other.
         try:
-            check(Recording(recording_path, growth, silences_out=True), folder, stems, underruns)
+            judge(Recording(recording_path, growth, silences_out=True), folder, stems, underruns)
         except SystemExit as first:
             print(f"{first} (with the silences out); as it is:", flush=True)
-            check(Recording(recording_path, growth), folder, stems, underruns)
-    print("the clips played whole, in order, at their times, and nothing else sounded")
+            judge(Recording(recording_path, growth), folder, stems, underruns)
+    print("the last clip played whole, and nothing sounded after it" if judge is check_last else
+          "the clips played whole, in order, at their times, and nothing else sounded")
 
 
 if __name__ == "__main__":

@@ -41,6 +41,8 @@ stop_app
 kill "$RECORDER_PID"
 wait "$RECORDER_PID" 2>/dev/null || true
 
-/usr/bin/python3 "$E2E_DIR/audio_check.py" --underruns "$E2E_TMP/audio.raw" "$APP_DIR/Sound" $(cat "$E2E_TMP/stems") ||
-  fail "the recording"
+# Only the last line is judged: whole, and nothing after it (neither a cut
+# nor a piece played again). The whole game's clips are e2e.voice_on_pulse's.
+/usr/bin/python3 "$E2E_DIR/audio_check.py" --underruns --last-only "$E2E_TMP/audio.raw" "$APP_DIR/Sound" \
+  $(cat "$E2E_TMP/stems") || fail "the recording"
 echo "1 passed, 0 failed"
