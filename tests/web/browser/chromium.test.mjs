@@ -20,6 +20,24 @@ import { playScenario } from './scenario.mjs';
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
 
+// What each translation shows: its game, menus, help and game-over lines.
+const translated = {
+  en: {
+    languages: ['en-US', 'en'], game: "Totepon's Flag Game", best: 'High score', score: 'Score:',
+    menus: ['Game', 'New Game', 'Exit', 'Help', 'About', 'How to Play'],
+    help: 'How to Play', keys: ['White flag up: A key', 'White flag down: Z key', 'Red flag up: F key', 'Red flag down: C key'],
+    about: "Totepon's Flag Game Ver1.00", gameOver: ['………', '…Oh no, I missed……', 'But…', "Let's play again♪"],
+    pad: [/white up: A\s+D-pad up or left stick up/, /red down: C\s+A \(the bottom button\) or right stick down/, /New game\s+Start/],
+  },
+  ko: {
+    languages: ['ko-KR', 'ko'], game: '토테폰의 깃발 게임', best: '최고 점수', score: '점수:',
+    menus: ['게임(G)', '새 게임(N)', '끝내기(X)', '도움말(H)', '정보(A)', '놀이 방법(H)'],
+    help: '놀이 방법', keys: ['백기 올리기: A 키', '백기 내리기: Z 키', '홍기 올리기: F 키', '홍기 내리기: C 키'],
+    about: '토테폰의 깃발 게임 Ver1.00', gameOver: ['………', '…실패했어……', '그래도…', '또 놀자♪'],
+    pad: [/백기 올리기: A\s+방향 패드 위 또는 왼쪽 스틱 위/, /새 게임\s+Start/],
+  },
+};
+
 // In Chromium the scenario's answers are named as a Russian layout names
 // their keys (chromium.answer): only a key's place may count.
 playScenario(chromium);
@@ -144,22 +162,6 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     assert.deepEqual(await languageOf(['ko-KR', 'ko']), ['ko', '토테폰의 깃발 게임 <최고 점수: 0>']);
   });
 
-  const translated = {
-    en: {
-      languages: ['en-US', 'en'], game: "Totepon's Flag Game", best: 'High score', score: 'Score:',
-      menus: ['Game', 'New Game', 'Exit', 'Help', 'About', 'How to Play'],
-      help: 'How to Play', keys: ['White flag up: A key', 'White flag down: Z key', 'Red flag up: F key', 'Red flag down: C key'],
-      about: "Totepon's Flag Game Ver1.00", gameOver: ['………', '…Oh no, I missed……', 'But…', "Let's play again♪"],
-      pad: [/white up: A\s+D-pad up or left stick up/, /red down: C\s+A \(the bottom button\) or right stick down/, /New game\s+Start/],
-    },
-    ko: {
-      languages: ['ko-KR', 'ko'], game: '토테폰의 깃발 게임', best: '최고 점수', score: '점수:',
-      menus: ['게임(G)', '새 게임(N)', '끝내기(X)', '도움말(H)', '정보(A)', '놀이 방법(H)'],
-      help: '놀이 방법', keys: ['백기 올리기: A 키', '백기 내리기: Z 키', '홍기 올리기: F 키', '홍기 내리기: C 키'],
-      about: '토테폰의 깃발 게임 Ver1.00', gameOver: ['………', '…실패했어……', '그래도…', '또 놀자♪'],
-      pad: [/백기 올리기: A\s+방향 패드 위 또는 왼쪽 스틱 위/, /새 게임\s+Start/],
-    },
-  };
   for (const [code, want] of Object.entries(translated)) {
     it(`plays the whole game in ${code}: no Japanese anywhere, each order answered by its words, the voice from Sound/${code}/ alone`, async () => {
       const orders = answersIn[code];

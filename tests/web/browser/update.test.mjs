@@ -112,11 +112,18 @@ function watchGame() {
   };
 }
 
+// A page in the game's own Japanese, whatever the browser's languages: its
+// orders are the answers' captions.
+function inJapanese() {
+  Object.defineProperty(Navigator.prototype, 'languages', { get: () => ['ja-JP', 'ja'] });
+  Object.defineProperty(Navigator.prototype, 'language', { get: () => 'ja-JP' });
+}
+
 function watched(page) {
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   return Promise.all([page.setViewport({ width: 400, height: 400 }), page.evaluateOnNewDocument(watchGame),
-    page.createCDPSession().then((cdp) => { page.cdp = cdp; })]).then(() => page);
+    page.evaluateOnNewDocument(inJapanese), page.createCDPSession().then((cdp) => { page.cdp = cdp; })]).then(() => page);
 }
 
 // A page in a window of its own: pages in tabs of one window hide each
