@@ -375,6 +375,25 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
     await shot(page, 'web-fonts-order');
     await page.browserContext().close();
   });
+
+  it('draws every Korean text in the served face, with no Korean face on the system: title, score, menus, help and an order', async () => {
+    const page = await openGame(session, { viewport: phone, languages: translated.ko.languages });
+    await page.cdp.send('DOM.enable');
+    await page.cdp.send('CSS.enable');
+    await assertServedFace(page, ['#TitleL', '#MaruL', '#Mgame', '#Mhelp',
+      ...['KeyA', 'KeyZ', 'KeyF', 'KeyC'].map((code) => `#touch [data-code="${code}"]`)]);
+    await shot(page, 'web-fonts-ko-title');
+    await menu(page, 'h', 'h');
+    await page.waitForSelector('dialog#hand[open]');
+    await assertServedFace(page, ['#handTitle', ...[0, 1, 2, 3].map((index) => `.handL[data-index="${index}"]`)]);
+    await shot(page, 'web-fonts-ko-how-to-play');
+    await page.keyboard.press('Escape');
+    await menu(page, 'g', 'n');
+    await orderOfTurn(page, 1, answersIn.ko);
+    await assertServedFace(page, ['#TitleL']);
+    await shot(page, 'web-fonts-ko-order');
+    await page.browserContext().close();
+  });
 });
 
 // Gamepads. A page cannot be given a real pad in headless Chromium (there is
