@@ -18,14 +18,11 @@ import time
 
 from a11y import choose, game_frame, wait_for
 from game_lines import ORDERS
+from play_game import key
 from Xlib import X, display, error
 
 CLOSE_WITHIN_S = 1.0
 SCREEN = display.Display()
-
-
-def key(*names):
-    subprocess.run(["xdotool", "key", *names], check=True)
 
 
 def focus(window):

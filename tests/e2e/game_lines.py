@@ -32,18 +32,23 @@ WORDS = {
 KEYS = {("white", "up"): "a", ("white", "down"): "z", ("red", "up"): "f", ("red", "down"): "c"}
 
 
+def read_translation():
+    """The player's language's texts, by (context, Japanese source)."""
+    if LANGUAGE == "ja":
+        return {}
+    root = ElementTree.parse(os.path.join(TRANSLATIONS, f"totepon_{LANGUAGE}.ts")).getroot()
+    return {(context.findtext("name"), message.findtext("source")): message.findtext("translation")
+            for context in root.iter("context") for message in context.iter("message")}
+
+
+TRANSLATION = read_translation()
+
+
 def translated(context, source):
     """The text as the player's language shows it (the .ts's translation)."""
     if LANGUAGE == "ja":
         return source
-    root = ElementTree.parse(os.path.join(TRANSLATIONS, f"totepon_{LANGUAGE}.ts")).getroot()
-    for each in root.iter("context"):
-        if each.findtext("name") != context:
-            continue
-        for message in each.iter("message"):
-            if message.findtext("source") == source:
-                return message.findtext("translation")
-    raise KeyError(f"{LANGUAGE} has no translation of {source}")
+    return TRANSLATION[(context, source)]
 
 
 def answer_by_words(caption):
@@ -74,3 +79,14 @@ AT_REST = os.environ.get("PLAYER_AT_REST", translated("Game", JAPANESE_AT_REST))
 
 # Every line the order line can show once a game has started.
 LINES = set(ORDERS) | set(GAME_OVER) | {AT_REST}
+
+
+if __name__ == "__main__":
+    # game_lines.py orders          -> each order as shown, one a line
+    # game_lines.py game-over N     -> the Nth game-over line as shown
+    import sys
+
+    if sys.argv[1:2] == ["orders"]:
+        print("\n".join(ORDERS))
+    elif sys.argv[1:2] == ["game-over"]:
+        print(GAME_OVER[int(sys.argv[2])])

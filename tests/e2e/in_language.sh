@@ -51,11 +51,9 @@ screenshot "$code-how-to-play"
 labels=$(a11y labels "$help")
 [ "$(echo "$labels" | head -2)" = "$(printf '%s\n' "${keys[@]}")" ] || fail "How to Play lists: $labels"
 no_japanese "How to Play" "$labels"
-for order in $(PLAYER_LANGUAGE=$code /usr/bin/python3 -c "
-import sys; sys.path.insert(0, '$E2E_DIR'); import game_lines
-print('\n'.join(o.replace(' ', '_') for o in game_lines.ORDERS))"); do
-  grep -qF "${order//_/ }" <<<"$labels" || fail "How to Play does not give the order ${order//_/ }: $labels"
-done
+while IFS= read -r order; do
+  grep -qF "$order" <<<"$labels" || fail "How to Play does not give the order $order: $labels"
+done < <(/usr/bin/python3 "$E2E_DIR/game_lines.py" orders)
 /usr/bin/python3 "$E2E_DIR/close_window.py" "$hand"
 wait_gone "^$help\$"
 
@@ -78,8 +76,7 @@ player=$!
 if [ -n "${TOTEPON_SHOTS:-}" ]; then
   wait_line '!' 30
   screenshot "$code-order"
-  wait_line "$(PLAYER_LANGUAGE=$code /usr/bin/python3 -c "
-import sys; sys.path.insert(0, '$E2E_DIR'); import game_lines; print(game_lines.GAME_OVER[1])")" 30
+  wait_line "$(/usr/bin/python3 "$E2E_DIR/game_lines.py" game-over 1)" 30
   screenshot "$code-game-over"
 fi
 wait "$player" || fail "the player script failed: $(cat "$E2E_TMP/player.log")"
