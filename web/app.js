@@ -521,8 +521,9 @@
   // build whole, leaving open pages on their own build (see sw.js). The
   // browser looks for a new sw.js at the server after each visit, never in
   // its HTTP cache: a visit finds a new build, and the next one shows it.
+  // The worker keeps the voice of the page's language alone.
   if ('serviceWorker' in navigator && window.isSecureContext) {
-    window.addEventListener('load', () => navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+    window.addEventListener('load', () => navigator.serviceWorker.register(`sw.js?lang=${language}`, { updateViaCache: 'none' })
       .catch(() => {}));
   }
 })();

@@ -20,14 +20,22 @@
 // game in progress plays on and nothing reloads. An old cache goes once no
 // open page uses it.
 //
+// The voice is kept in the player's language alone: the page names its
+// language as it registers the worker (sw.js?lang=en), and each language
+// has its own worker and cache. A player whose language changes gets the
+// new language's worker at the next visit, as a new build.
+//
 // A browser that cannot say which page a navigation makes (no
 // FetchEvent.resultingClientId: Safari before 16) gets the new build once
 // every page of the old one is closed: until then its worker waits.
 'use strict';
 
 const version = '@VERSION@';
-const files = @FILES@;  // path: SHA-256; './' is the page itself
-const cacheName = `totepon-${version}`;
+const shared = @FILES@;  // path: SHA-256; './' is the page itself
+const clips = @CLIPS@;  // language: { path: SHA-256 }
+const language = new URL(self.location).searchParams.get('lang') || 'ja';
+const files = { ...shared, ...clips[language] };
+const cacheName = `totepon-${version}-${language}`;
 const pagesName = 'totepon-pages';  // each open page's build, by its client id
 const knowsPages = 'resultingClientId' in FetchEvent.prototype;
 

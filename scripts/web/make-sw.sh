@@ -2,7 +2,10 @@
 # Writes the site's service worker, SITE/sw.js, from its source: the build's
 # version (VERSION and a digest of all the site's files, which names the
 # worker's cache) and every file with its SHA-256, which the worker checks
-# as it fills its cache. Run it last, once every other file is in place.
+# as it fills its cache: the files every page needs, and the voice's clips
+# by language (the Japanese ones in Sound/, a translation's in Sound/CODE/),
+# of which the worker keeps its player's language's alone. Run it last, once
+# every other file is in place.
 # Usage: make-sw.sh SW_SOURCE SITE_DIR VERSION
 set -euo pipefail
 /usr/bin/python3 - "$@" <<'PY'
@@ -17,11 +20,21 @@ for folder, _, names in os.walk(site):
                 files[path] = hashlib.sha256(file.read()).hexdigest()
 files = dict(sorted(files.items()))
 digest = hashlib.sha256("".join(f"{sha}  {path}\n" for path, sha in files.items()).encode()).hexdigest()[:12]
+shared, clips = {}, {}
+for path, sha in files.items():
+    parts = path.split("/")
+    if parts[0] == "Sound":
+        language = parts[1] if len(parts) > 2 else "ja"
+        clips.setdefault(language, {})[path] = sha
+    else:
+        shared[path] = sha
 # './' is how the page is asked for: the server answers with index.html.
-listing = json.dumps({"./": files["index.html"], **files}, indent=2)
+shared = {"./": files["index.html"], **shared}
 worker = open(source, encoding="utf-8").read()
-assert "@VERSION@" in worker and "@FILES@" in worker, "the worker's source has @VERSION@ and @FILES@"
+for mark in ("@VERSION@", "@FILES@", "@CLIPS@"):
+    assert mark in worker, f"the worker's source has {mark}"
+worker = worker.replace("@VERSION@", f"{version}-{digest}").replace("@FILES@", json.dumps(shared, indent=2))
 with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as out:
-    out.write(worker.replace("@VERSION@", f"{version}-{digest}").replace("@FILES@", listing))
-print(f"sw.js: build {version}-{digest}, {len(files)} files")
+    out.write(worker.replace("@CLIPS@", json.dumps(clips, indent=2, sort_keys=True)))
+print(f"sw.js: build {version}-{digest}, {len(files)} files, clips in {', '.join(sorted(clips))}")
 PY

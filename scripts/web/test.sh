@@ -5,21 +5,24 @@
 # firefox-esr, driven by puppeteer-core from npm at the versions of
 # tests/web/browser/package-lock.json), one browser after the other, then in
 # WebKit (WebKitGTK's MiniBrowser through Debian's WebKitWebDriver, driven by
-# selenium-webdriver, on a private Xvfb, in a Japanese locale). The browser's
-# clock and keys have native unit tests of their own, among the unit tests of
-# the main build.
+# selenium-webdriver, on a private Xvfb, in a Japanese locale, then in English
+# and Korean ones). The browser's clock and keys have native unit tests of
+# their own, among the unit tests of the main build.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/web/build.sh -DTOTEPON_WERROR=ON
 # DejaVu: the one face of the test's system with no Japanese face; GoogleTest's
 # sources for the rules' tests built as WebAssembly.
 bash scripts/install-missing.sh chromium firefox-esr fonts-dejavu-core wabt node-acorn webkit2gtk-driver xvfb locales googletest
-# WebKitGTK takes the page's language from the locale.
-if ! locale -a | grep -qx 'ja_JP.utf8'; then
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
-fi
+# WebKitGTK takes the page's language from the locale: the game's own
+# Japanese and the translations'.
+for locale in ja_JP en_US ko_KR; do
+  if ! locale -a | grep -qx "$locale.utf8"; then
+    sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    $sudo localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+  fi
+done
 bash scripts/web/check-oldest-browsers.sh "${TOTEPON_WEB_BUILD:-build-web}/site"
 
 # The rules' unit tests built as WebAssembly by the same emscripten, under

@@ -1,6 +1,6 @@
 // The browser edition in headless Chromium (Debian's chromium, driven over
 // CDP): the game as every engine must play it, then what Chromium alone can
-// show: the help windows, the best score's storage, the browser's languages,
+// show: the help windows, the best score's storage, the choice of language,
 // installability and accessibility, the voice started by taps alone, and the
 // served face on a system with no Japanese face. Usage: node --test
 // chromium.test.mjs, with TOTEPON_SITE naming the built site (build-web/site).
@@ -12,31 +12,13 @@ import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import {
-  answerMovesAFlag, answers, answersIn, chromium, clearTurns, gameName, gameOverLines, key, loseTurn, losing, menu, nextOrder, openGame, openMenu, orderOfTurn,
-  phone, shot, site, text, title, useSession, waitForLine,
+  answerMovesAFlag, answers, answersIn, chromium, clearTurns, gameName, gameOverLines, loseTurn, menu, nextOrder, openGame, openMenu,
+  orderOfTurn, phone, shot, site, text, title, translated, useSession, waitForLine,
 } from './harness.mjs';
 import { playScenario } from './scenario.mjs';
 
 const require = createRequire(import.meta.url);
 const axeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
-
-// What each translation shows: its game, menus, help and game-over lines.
-const translated = {
-  en: {
-    languages: ['en-US', 'en'], game: "Totepon's Flag Game", best: 'High score', score: 'Score:',
-    menus: ['Game', 'New Game', 'Exit', 'Help', 'About', 'How to Play'],
-    help: 'How to Play', keys: ['White flag up: A key', 'White flag down: Z key', 'Red flag up: F key', 'Red flag down: C key'],
-    about: "Totepon's Flag Game Ver1.00", gameOver: ['………', '…Oh no, I missed……', 'But…', "Let's play again♪"],
-    pad: [/white up: A\s+D-pad up or left stick up/, /red down: C\s+A \(the bottom button\) or right stick down/, /New game\s+Start/],
-  },
-  ko: {
-    languages: ['ko-KR', 'ko'], game: '토테폰의 깃발 게임', best: '최고 점수', score: '점수:',
-    menus: ['게임(G)', '새 게임(N)', '끝내기(X)', '도움말(H)', '정보(A)', '놀이 방법(H)'],
-    help: '놀이 방법', keys: ['백기 올리기: A 키', '백기 내리기: Z 키', '홍기 올리기: F 키', '홍기 내리기: C 키'],
-    about: '토테폰의 깃발 게임 Ver1.00', gameOver: ['………', '…실패했어……', '그래도…', '또 놀자♪'],
-    pad: [/백기 올리기: A\s+방향 패드 위 또는 왼쪽 스틱 위/, /새 게임\s+Start/],
-  },
-};
 
 // In Chromium the scenario's answers are named as a Russian layout names
 // their keys (chromium.answer): only a key's place may count.
@@ -161,82 +143,6 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     assert.deepEqual(await languageOf(['en-GB', 'ja']), english);
     assert.deepEqual(await languageOf(['ko-KR', 'ko']), ['ko', '토테폰의 깃발 게임 <최고 점수: 0>']);
   });
-
-  for (const [code, want] of Object.entries(translated)) {
-    it(`plays the whole game in ${code}: no Japanese anywhere, each order answered by its words, the voice from Sound/${code}/ alone`, async () => {
-      const orders = answersIn[code];
-      const kana = /[\u3040-\u30ff]/;
-      const noJapanese = async (page, when) => {
-        const shown = await page.evaluate(() => `${document.title}\n${document.body.innerText}`);
-        assert.doesNotMatch(shown, kana, `${code}, ${when}: ${shown}`);
-      };
-      const clipsFetched = [];
-      const page = await openGame(session, {
-        languages: want.languages, stored: ' 0 \r\n',
-        before: () => {
-          const fetchOf = window.fetch;
-          window.totepon_fetched = [];
-          window.fetch = (resource, ...rest) => { window.totepon_fetched.push(String(resource)); return fetchOf(resource, ...rest); };
-        },
-      });
-      assert.equal(await page.title(), `${want.game} <${want.best}: 0>`);
-      assert.equal(await text(page, 'TitleL'), want.game);
-      assert.equal(await text(page, 'MaruL'), want.score);
-      assert.deepEqual(await page.$$eval('#menubar button', (items) => items.map((item) => item.textContent)), want.menus);
-      await noJapanese(page, 'the title');
-      await shot(page, `web-${code}-title`);
-
-      await menu(page, 'h', 'h');
-      await page.waitForSelector('dialog#hand[open]');
-      assert.equal(await text(page, 'handTitle'), want.help);
-      assert.deepEqual(await page.$$eval('#hand .handL', (lines) => lines.map((l) => l.textContent)), want.keys);
-      // Each order as the game shows it, followed by the key that answers it.
-      const guide = await page.$eval('#handOrders', (e) => e.innerText);
-      for (const [order, key] of Object.entries(orders)) {
-        const escaped = order.replace(/[.*+?^${}()|[\]\\!]/g, '\\$&');
-        assert.match(guide, new RegExp(`${escaped}\\s+${key.slice(3)}\\b`), `How to Play gives ${order}`);
-      }
-      for (const row of want.pad) assert.match(guide, row, 'How to Play shows the pad');
-      await noJapanese(page, 'How to Play');
-      await shot(page, `web-${code}-how-to-play`);
-      await page.keyboard.press('Escape');
-
-      // About is Alt+H, A: during a turn that A answers nothing.
-      await menu(page, 'g', 'n');
-      let turn = await clearTurns(page, chromium.answer, 1, orders) + 1;
-      let order = await orderOfTurn(page, turn, orders);
-      await noJapanese(page, 'an order');
-      await shot(page, `web-${code}-order`);
-      while (orders[order] === 'KeyA') {
-        await key(page, 'KeyA');
-        turn += 1;
-        order = await orderOfTurn(page, turn, orders);
-      }
-      await menu(page, 'h', 'a');
-      await page.waitForSelector('dialog#Ver[open]');
-      assert.equal(await text(page, 'VerL01'), want.about);
-      await noJapanese(page, 'About');
-      await page.keyboard.press('Escape');
-      assert.equal(await text(page, 'TitleL'), order, 'the A that chose About was taken for an answer');
-
-      // The turn is lost: the game-over lines in the language, and the best
-      // score in its title.
-      await key(page, losing[orders[order]]);
-      await waitForLine(page, want.gameOver[1], 5000);
-      await noJapanese(page, 'the game over');
-      await shot(page, `web-${code}-game-over`);
-      await waitForLine(page, want.gameOver[3]);
-      await waitForLine(page, want.game);
-      assert.equal(await page.title(), `${want.game} <${want.best}: ${turn - 1}>`);
-
-      // The voice: the language's thirteen clips, and no other.
-      clipsFetched.push(...(await page.evaluate(() => window.totepon_fetched)).filter((url) => url.includes('Sound/')));
-      assert.equal(clipsFetched.length, 13, clipsFetched.join(' '));
-      for (const url of clipsFetched) assert.match(url, new RegExp(`^Sound/${code}/[A-Za-z0-9]+\\.wav$`));
-      assert.deepEqual(page.errors, []);
-      await page.browserContext().close();
-    });
-  }
 
   it('is installable and finds no serious accessibility fault', async () => {
     const page = await openGame(session, { incognito: false });

@@ -27,6 +27,23 @@ export const answersIn = {
     '홍기 올려!': 'KeyF', '홍기 내려!': 'KeyC', '홍기 올리지 마!': 'KeyC', '홍기 내리지 마!': 'KeyF',
   },
 };
+// What each translation shows: its game, menus, help and game-over lines.
+export const translated = {
+  en: {
+    languages: ['en-US', 'en'], game: "Totepon's Flag Game", best: 'High score', score: 'Score:',
+    menus: ['Game', 'New Game', 'Exit', 'Help', 'About', 'How to Play'],
+    help: 'How to Play', keys: ['White flag up: A key', 'White flag down: Z key', 'Red flag up: F key', 'Red flag down: C key'],
+    about: "Totepon's Flag Game Ver1.00", gameOver: ['………', '…Oh no, I missed……', 'But…', "Let's play again♪"],
+    pad: [/white up: A\s+D-pad up or left stick up/, /red down: C\s+A \(the bottom button\) or right stick down/, /New game\s+Start/],
+  },
+  ko: {
+    languages: ['ko-KR', 'ko'], game: '토테폰의 깃발 게임', best: '최고 점수', score: '점수:',
+    menus: ['게임(G)', '새 게임(N)', '끝내기(X)', '도움말(H)', '정보(A)', '놀이 방법(H)'],
+    help: '놀이 방법', keys: ['백기 올리기: A 키', '백기 내리기: Z 키', '홍기 올리기: F 키', '홍기 내리기: C 키'],
+    about: '토테폰의 깃발 게임 Ver1.00', gameOver: ['………', '…실패했어……', '그래도…', '또 놀자♪'],
+    pad: [/백기 올리기: A\s+방향 패드 위 또는 왼쪽 스틱 위/, /새 게임\s+Start/],
+  },
+};
 // A key that loses each order: one of the other flag's keys.
 export const losing = { KeyA: 'KeyC', KeyZ: 'KeyF', KeyF: 'KeyZ', KeyC: 'KeyA' };
 // What the game shows after a lost turn, one line after another.

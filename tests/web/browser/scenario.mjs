@@ -2,12 +2,14 @@
 // score, a game started by the menus' access keys and its first order on
 // time, orders answered by the keys' places, a lost turn and its game-over
 // lines on time, the best score kept and read again, a turn played by touch,
-// and a second visit with no network.
+// a whole game in each translation (no Japanese shown, each order answered
+// by its words, the language's own voice), and a second visit with no
+// network.
 import { describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import {
-  assertGaps, clearTurns, gameName, gameOverLines, loseTurn, menu, nextOrder, openGame, openMenu, phone, shot, text,
-  title, useSession, waitForLine, waitForScore,
+  answersIn, assertGaps, clearTurns, gameName, gameOverLines, loseTurn, losing, menu, nextOrder, openGame, openMenu,
+  orderOfTurn, phone, shot, text, title, translated, useSession, waitForLine, waitForScore,
 } from './harness.mjs';
 
 export function playScenario(engine) {
@@ -87,6 +89,82 @@ export function playScenario(engine) {
       assert.match(await page.$eval('#ScreenPicture', (e) => e.currentSrc), /@2x\.webp$/, 'a 2x screen gets the 2x picture');
       await page.browserContext().close();
     });
+
+    for (const [code, want] of Object.entries(translated)) {
+      it(`plays the whole game in ${code}: no Japanese anywhere, each order answered by its words, the voice from Sound/${code}/ alone`, async () => {
+        const orders = answersIn[code];
+        const kana = /[\u3040-\u30ff]/;
+        const noJapanese = async (page, when) => {
+          const shown = await page.evaluate(() => `${document.title}\n${document.body.innerText}`);
+          assert.doesNotMatch(shown, kana, `${code}, ${when}: ${shown}`);
+        };
+        const clipsFetched = [];
+        const page = await openGame(session, {
+          languages: want.languages, stored: ' 0 \r\n',
+          before: () => {
+            const fetchOf = window.fetch;
+            window.totepon_fetched = [];
+            window.fetch = (resource, ...rest) => { window.totepon_fetched.push(String(resource)); return fetchOf(resource, ...rest); };
+          },
+        });
+        assert.equal(await page.title(), `${want.game} <${want.best}: 0>`);
+        assert.equal(await text(page, 'TitleL'), want.game);
+        assert.equal(await text(page, 'MaruL'), want.score);
+        assert.deepEqual(await page.$$eval('#menubar button', (items) => items.map((item) => item.textContent)), want.menus);
+        await noJapanese(page, 'the title');
+        await shot(page, shotName(`${code}-title`));
+
+        await menu(page, 'h', 'h');
+        await page.waitForSelector('dialog#hand[open]');
+        assert.equal(await text(page, 'handTitle'), want.help);
+        assert.deepEqual(await page.$$eval('#hand .handL', (lines) => lines.map((l) => l.textContent)), want.keys);
+        // Each order as the game shows it, followed by the key that answers it.
+        const guide = await page.$eval('#handOrders', (e) => e.innerText);
+        for (const [order, key] of Object.entries(orders)) {
+          const escaped = order.replace(/[.*+?^${}()|[\]\\!]/g, '\\$&');
+          assert.match(guide, new RegExp(`${escaped}\\s+${key.slice(3)}\\b`), `How to Play gives ${order}`);
+        }
+        for (const row of want.pad) assert.match(guide, row, 'How to Play shows the pad');
+        await noJapanese(page, 'How to Play');
+        await shot(page, shotName(`${code}-how-to-play`));
+        await page.keyboard.press('Escape');
+
+        // About is Alt+H, A: during a turn that A answers nothing.
+        await menu(page, 'g', 'n');
+        let turn = await clearTurns(page, engine.answer, 1, orders) + 1;
+        let order = await orderOfTurn(page, turn, orders);
+        await noJapanese(page, 'an order');
+        await shot(page, shotName(`${code}-order`));
+        while (orders[order] === 'KeyA') {
+          await engine.answer(page, 'KeyA');
+          turn += 1;
+          order = await orderOfTurn(page, turn, orders);
+        }
+        await menu(page, 'h', 'a');
+        await page.waitForSelector('dialog#Ver[open]');
+        assert.equal(await text(page, 'VerL01'), want.about);
+        await noJapanese(page, 'About');
+        await page.keyboard.press('Escape');
+        assert.equal(await text(page, 'TitleL'), order, 'the A that chose About was taken for an answer');
+
+        // The turn is lost: the game-over lines in the language, and the best
+        // score in its title.
+        await engine.answer(page, losing[orders[order]]);
+        await waitForLine(page, want.gameOver[1], 5000);
+        await noJapanese(page, 'the game over');
+        await shot(page, shotName(`${code}-game-over`));
+        await waitForLine(page, want.gameOver[3]);
+        await waitForLine(page, want.game);
+        assert.equal(await page.title(), `${want.game} <${want.best}: ${turn - 1}>`);
+
+        // The voice: the language's thirteen clips, and no other.
+        clipsFetched.push(...(await page.evaluate(() => window.totepon_fetched)).filter((url) => url.includes('Sound/')));
+        assert.equal(clipsFetched.length, 13, clipsFetched.join(' '));
+        for (const url of clipsFetched) assert.match(url, new RegExp(`^Sound/${code}/[A-Za-z0-9]+\\.wav$`));
+        assert.deepEqual(page.errors, []);
+        await page.browserContext().close();
+      });
+    }
 
     // Last: it stops the server.
     it('plays a second visit offline', async () => {

@@ -3,7 +3,8 @@
 // upload leaves it) and then whole. Every visit shows one build whole, a
 // game in progress on an A page plays on through the update with A's files,
 // the visit after the one that finds B shows B, B plays offline, and A's
-// cache goes once no page of A is open. Usage: node --test update.test.mjs,
+// cache goes once no page of A is open. Then a player's change of language:
+// the worker keeps the voice of the page's language alone. Usage: node --test update.test.mjs,
 // with TOTEPON_SITE naming the built site (build-web/site).
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
@@ -46,7 +47,9 @@ function makeBuild(name, change = () => {}) {
   execFileSync('bash', [join(source, 'scripts/web/make-sw.sh'), join(source, 'web/sw.js'), dir, '1.0.0'], { stdio: 'ignore' });
   const version = /const version = '([^']+)'/.exec(readFileSync(join(dir, 'sw.js'), 'utf8'))[1];
   const later = Object.fromEntries(fetchedLater.map((path) => [path, sha256(readFileSync(join(dir, path)))]));
-  return { name, dir, cacheName: `totepon-${version}`, later };
+  // Each language has its cache; these pages are in Japanese.
+  const cacheOf = (language) => `totepon-${version}-${language}`;
+  return { name, dir, cacheName: cacheOf('ja'), cacheOf, later };
 }
 
 function files(dir, under = '') {
@@ -112,28 +115,29 @@ function watchGame() {
   };
 }
 
-// A page in the game's own Japanese, whatever the browser's languages: its
-// orders are the answers' captions.
-function inJapanese() {
-  Object.defineProperty(Navigator.prototype, 'languages', { get: () => ['ja-JP', 'ja'] });
-  Object.defineProperty(Navigator.prototype, 'language', { get: () => 'ja-JP' });
+// A page in the browser's languages `tags`; by default the game's own
+// Japanese, whose orders are the answers' captions.
+function inLanguages(tags) {
+  Object.defineProperty(Navigator.prototype, 'languages', { get: () => tags });
+  Object.defineProperty(Navigator.prototype, 'language', { get: () => tags[0] });
 }
 
-function watched(page) {
+function watched(page, languages) {
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
   return Promise.all([page.setViewport({ width: 400, height: 400 }), page.evaluateOnNewDocument(watchGame),
-    page.evaluateOnNewDocument(inJapanese), page.createCDPSession().then((cdp) => { page.cdp = cdp; })]).then(() => page);
+    page.evaluateOnNewDocument(inLanguages, languages),
+    page.createCDPSession().then((cdp) => { page.cdp = cdp; })]).then(() => page);
 }
 
 // A page in a window of its own: pages in tabs of one window hide each
 // other (and a hidden page holds its game).
-async function newWindow(context) {
+async function newWindow(context, languages = ['ja-JP', 'ja']) {
   const known = new Set(context.targets());
   const session = await browser.target().createCDPSession();
   await session.send('Target.createTarget', { url: 'about:blank', newWindow: true, browserContextId: context.id });
   const target = await context.waitForTarget((t) => t.type() === 'page' && !known.has(t));
-  return watched(await target.page());
+  return watched(await target.page(), languages);
 }
 
 // The builds of what the page shows: its index.html, app.js, totepon.js and
@@ -182,6 +186,10 @@ async function workerSettled(page) {
 }
 
 const hasCache = (page, name) => page.evaluate((cache) => caches.has(cache), name);
+
+// The paths of the clips kept in cache `name`.
+const clipsKept = (page, name) => page.evaluate(async (cache) => (await (await caches.open(cache)).keys())
+  .map((request) => new URL(request.url).pathname.slice(1)).filter((path) => path.startsWith('Sound/')).sort(), name);
 
 async function key(page, code) {
   const vk = code.charCodeAt(3);
@@ -279,6 +287,45 @@ describe('a new build of the browser edition', { concurrency: 1 }, () => {
       await visit(other, 'a later visit offline', 'B');
     }
     assert.ok(await hasCache(other, buildB.cacheName));
+    await context.close();
+  });
+
+  it('keeps the voice of the player\'s language alone, and a new language\'s from the visit after it changes', async () => {
+    // B on a server of its own (a new origin, nothing of it kept yet).
+    server = await serve(served);
+    ({ origin } = server);
+    const context = await browser.createBrowserContext();
+    const clipNames = readdirSync(join(buildB.dir, 'Sound')).filter((name) => name.endsWith('.wav'));
+    assert.equal(clipNames.length, 13);
+    const voiceOf = (language) => {
+      const folder = language === 'ja' ? 'Sound' : `Sound/${language}`;
+      return clipNames.map((name) => `${folder}/${name}`).sort();
+    };
+
+    const english = await newWindow(context, ['en-US', 'en']);
+    await visit(english, 'an English visit', 'B');
+    await workerSettled(english);
+    assert.deepEqual(await clipsKept(english, buildB.cacheOf('en')), voiceOf('en'));
+    assert.equal(await hasCache(english, buildB.cacheOf('ja')), false);
+
+    // The same player's browser, now in Korean: the visit finds the Korean
+    // worker, which keeps the Korean voice, and the next visit plays it
+    // offline. The English page open beside it keeps its own.
+    const korean = await newWindow(context, ['ko-KR', 'ko']);
+    await visit(korean, 'the first Korean visit', 'B');
+    await workerSettled(korean);
+    assert.deepEqual(await clipsKept(korean, buildB.cacheOf('ko')), voiceOf('ko'));
+    await server.stop();
+    await korean.goto(`${origin}/`);
+    await korean.waitForSelector('html[data-ready]');
+    const clipsHeard = await korean.evaluate(async (paths) => Promise.all(paths.map(async (path) => {
+      const response = await fetch(path).catch(() => null);
+      return response?.ok ? path : `${path} missing`;
+    })), voiceOf('ko'));
+    assert.deepEqual(clipsHeard, voiceOf('ko'));
+    assert.deepEqual(await clipsKept(english, buildB.cacheOf('en')), voiceOf('en'));
+    assert.deepEqual(english.errors, []);
+    assert.deepEqual(korean.errors, []);
     await context.close();
   });
 });

@@ -3,7 +3,8 @@
 // Japanese locale (WebKitGTK takes its language from it). Played as a player
 // would, with real key strokes: the best score in the title, a game's first
 // order, a cleared turn, a lost one with its game-over lines, a second visit
-// offline; then as an older Safari: with no wasm tail calls the game still
+// offline; a whole game in English and in Korean (under those locales); then
+// as an older Safari: with no wasm tail calls the game still
 // plays, and with no WebAssembly the page says it cannot run the game.
 // Usage: node --test webkit.test.mjs, with TOTEPON_SITE naming the built
 // site (build-web/site); $TOTEPON_SHOTS, when set, gets screenshots.
@@ -16,7 +17,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { Builder, By, Key, until } from 'selenium-webdriver';
 import {
-  answers, assertGaps, drawnBetween, freePort, gameName, gameOverLines, losing, serve, site, title, watchWakeUps,
+  answers, answersIn, assertGaps, drawnBetween, freePort, gameName, gameOverLines, losing, serve, site, title, translated,
+  watchWakeUps,
 } from './game.mjs';
 
 const miniBrowser = '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser';
@@ -121,12 +123,13 @@ after(async () => {
   if (copy) rmSync(copy, { recursive: true, force: true });
 });
 
-// A WebKitWebDriver of its own and one MiniBrowser session, Japanese, with
-// the engine's settings in `engine` (JavaScriptCore's JSC_ options reach
-// the web process through the driver's and the browser's environment).
-async function startWebKit(engine = {}) {
+// A WebKitWebDriver of its own and one MiniBrowser session, in the locale's
+// language (Japanese unless given), with the engine's settings in `engine`
+// (JavaScriptCore's JSC_ options reach the web process through the driver's
+// and the browser's environment).
+async function startWebKit(engine = {}, locale = 'ja_JP.UTF-8') {
   const driverPort = await freePort();
-  const env = { ...process.env, DISPLAY: display, LANG: 'ja_JP.UTF-8', LC_ALL: 'ja_JP.UTF-8', ...engine };
+  const env = { ...process.env, DISPLAY: display, LANG: locale, LC_ALL: locale, ...engine };
   delete env.LANGUAGE;
   delete env.WAYLAND_DISPLAY;
   const service = spawn('WebKitWebDriver', [`--port=${driverPort}`], { env, stdio: ['ignore', 'ignore', 'inherit'] });
@@ -178,11 +181,12 @@ const menu = (driver, title, item) => driver.actions().keyDown(Key.ALT).sendKeys
 // Waits for turn `turn` (from 1) to show its order, and gives the order. A
 // turn shows its order and its score, one less than its number, in the same
 // wake-up; the last turn's order stays up through the pause after it.
-function orderOfTurn(driver, turn) {
-  return driver.wait(() => driver.executeScript((count) => {
+// (orders: the orders of the page's language, by their captions.)
+function orderOfTurn(driver, turn, orders = answers) {
+  return driver.wait(() => driver.executeScript((count, captions) => {
     const line = document.getElementById('TitleL').textContent;
-    return document.getElementById('MaruInt').textContent === String(count) && line.startsWith('「') && line;
-  }, turn - 1), 15000, `turn ${turn} should show its order`);
+    return document.getElementById('MaruInt').textContent === String(count) && captions.includes(line) && line;
+  }, turn - 1, Object.keys(orders)), 15000, `turn ${turn} should show its order`);
 }
 
 async function waitForScore(driver, score) {
@@ -190,9 +194,9 @@ async function waitForScore(driver, score) {
 }
 
 // Clears the turns from `first` to `last`, each with its answer's key.
-async function clearTurns(driver, first, last) {
+async function clearTurns(driver, first, last, orders = answers) {
   for (let turn = first; turn <= last; turn += 1) {
-    await press(driver, answers[await orderOfTurn(driver, turn)]);
+    await press(driver, orders[await orderOfTurn(driver, turn, orders)]);
   }
   await waitForScore(driver, last);
 }
@@ -304,6 +308,62 @@ describe('the browser edition in WebKit', { concurrency: 1 }, () => {
       server = await serve(copy, server.port);  // the same origin, with its worker
     }
   });
+});
+
+describe('the browser edition in WebKit in English and in Korean', { concurrency: 1 }, () => {
+  for (const [code, want] of Object.entries(translated)) {
+    const locale = `${want.languages[0].replace('-', '_')}.UTF-8`;
+    it(`plays a whole game under ${locale}: no Japanese anywhere, each order answered by its words, the voice from Sound/${code}/ alone`, async () => {
+      const driver = await startWebKit({}, locale);
+      const noJapanese = async (when) => {
+        const shown = await driver.executeScript(() => `${document.title}\n${document.body.innerText}`);
+        assert.doesNotMatch(shown, /[\u3040-\u30ff]/, `${code}, ${when}: ${shown}`);
+      };
+      try {
+        await openGame(driver);
+        assert.equal(await driver.executeScript(() => document.documentElement.lang), code);
+        assert.equal(await driver.getTitle(), `${want.game} <${want.best}: 0>`);
+        assert.equal(await text(driver, 'TitleL'), want.game);
+        await noJapanese('the title');
+        await shot(driver, `webkit-${code}-title`, { picture: true });
+
+        await menu(driver, 'h', 'h');
+        await driver.wait(until.elementLocated(By.css('dialog#hand[open]')), 5000);
+        assert.deepEqual(await driver.executeScript(() => Array.from(document.querySelectorAll('#hand .handL'), (l) => l.textContent)),
+          want.keys);
+        await noJapanese('How to Play');
+        await shot(driver, `webkit-${code}-how-to-play`);
+        await driver.actions().sendKeys(Key.ESCAPE).perform();
+        await driver.wait(async () => !(await driver.executeScript(() => document.getElementById('hand').open)), 5000);
+
+        const orders = answersIn[code];
+        await menu(driver, 'g', 'n');
+        await clearTurns(driver, 1, 2, orders);
+        const order = await orderOfTurn(driver, 3, orders);
+        await noJapanese('an order');
+        await shot(driver, `webkit-${code}-order`, { picture: true });
+        await press(driver, losing[orders[order]]);
+        await lineReads(driver, want.gameOver[1], 5000);
+        await noJapanese('the game over');
+        await shot(driver, `webkit-${code}-game-over`, { picture: true });
+        await lineReads(driver, want.game);
+        const { lines, frames, errors } = await seen(driver);
+        const last = lines.slice(-5);
+        assert.deepEqual(last.map((l) => l.text), [...want.gameOver, want.game]);
+        assertGaps(frames, last.map((l) => l.t), [1000, 3000, 1000, 3000], 'game-over line');
+        assert.equal(await driver.getTitle(), `${want.game} <${want.best}: 2>`);
+
+        // The voice: the language's thirteen clips, and no other.
+        const clips = await driver.executeScript(() => performance.getEntriesByType('resource')
+          .map((entry) => new URL(entry.name).pathname).filter((path) => path.includes('/Sound/')));
+        assert.equal(clips.length, 13, clips.join(' '));
+        for (const clip of clips) assert.match(clip, new RegExp(`^/Sound/${code}/[A-Za-z0-9]+\\.wav$`));
+        assert.deepEqual(errors, []);
+      } finally {
+        await driver.stopAll();
+      }
+    });
+  }
 });
 
 describe('the browser edition in WebKit as an older Safari', { concurrency: 1 }, () => {
