@@ -77,19 +77,19 @@
         <comment>handOrders</comment>
         <extracomment>Shown only in a translation, below the four key lines: each of the eight orders as the game gives it in this language (the texts of the Lines context), with the key that answers it, then what a flag already in place needs, then the gamepad&apos;s controls. Rich text.</extracomment>
         <translation>&lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;백기 올려!&lt;/td&gt;&lt;td&gt;A&#x3000;&lt;/td&gt;&lt;td&gt;홍기 올려!&lt;/td&gt;&lt;td&gt;F&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;백기 내려!&lt;/td&gt;&lt;td&gt;Z&#x3000;&lt;/td&gt;&lt;td&gt;홍기 내려!&lt;/td&gt;&lt;td&gt;C&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;백기 올리지 마!&lt;/td&gt;&lt;td&gt;Z&#x3000;&lt;/td&gt;&lt;td&gt;홍기 올리지 마!&lt;/td&gt;&lt;td&gt;C&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;백기 내리지 마!&lt;/td&gt;&lt;td&gt;A&#x3000;&lt;/td&gt;&lt;td&gt;홍기 내리지 마!&lt;/td&gt;&lt;td&gt;F&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;백기 올려!&lt;/td&gt;&lt;td&gt;A&#x3000;&lt;/td&gt;&lt;td&gt;홍기 올려!&lt;/td&gt;&lt;td&gt;F&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;백기 내려!&lt;/td&gt;&lt;td&gt;Z&#x3000;&lt;/td&gt;&lt;td&gt;홍기 내려!&lt;/td&gt;&lt;td&gt;C&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;백기 올리지 마!&lt;/td&gt;&lt;td&gt;Z&#x3000;&lt;/td&gt;&lt;td&gt;홍기 올리지 마!&lt;/td&gt;&lt;td&gt;C&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;백기 내리지 마!&lt;/td&gt;&lt;td&gt;A&#x3000;&lt;/td&gt;&lt;td&gt;홍기 내리지 마!&lt;/td&gt;&lt;td&gt;F&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;
 &lt;p&gt;깃발이 이미 그 자리에 있으면 키를 누르지 않아도 돼요.&lt;/p&gt;
 &lt;p&gt;게임패드로는:&lt;/p&gt;
 &lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
-&lt;tr&gt;&lt;td&gt;백기 올리기: A&#x3000;&lt;/td&gt;&lt;td&gt;방향 패드 위 또는 왼쪽 스틱 위&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;백기 내리기: Z&#x3000;&lt;/td&gt;&lt;td&gt;방향 패드 아래 또는 왼쪽 스틱 아래&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;홍기 올리기: F&#x3000;&lt;/td&gt;&lt;td&gt;Y (위쪽 버튼) 또는 오른쪽 스틱 위&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;홍기 내리기: C&#x3000;&lt;/td&gt;&lt;td&gt;A (아래쪽 버튼) 또는 오른쪽 스틱 아래&lt;/td&gt;&lt;/tr&gt;
-&lt;tr&gt;&lt;td&gt;새 게임&#x3000;&lt;/td&gt;&lt;td&gt;Start&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;백기 올리기: A&#x3000;&lt;/td&gt;&lt;td&gt;방향 패드 위 또는 왼쪽 스틱 위&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;백기 내리기: Z&#x3000;&lt;/td&gt;&lt;td&gt;방향 패드 아래 또는 왼쪽 스틱 아래&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;홍기 올리기: F&#x3000;&lt;/td&gt;&lt;td&gt;Y (위쪽 버튼) 또는 오른쪽 스틱 위&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;홍기 내리기: C&#x3000;&lt;/td&gt;&lt;td&gt;A (아래쪽 버튼) 또는 오른쪽 스틱 아래&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;새 게임&#x3000;&lt;/td&gt;&lt;td&gt;Start&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</translation>
     </message>
 </context>
