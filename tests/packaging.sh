@@ -19,8 +19,11 @@ echo "Depends: $depends"
 for needed in fonts-ipafont-gothic libqt6widgets6 libsdl2-mixer; do
   echo "$depends" | grep -q "$needed" || { echo "FAIL: $needed missing from Depends"; exit 1; }
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "$recommends" | grep -q fonts-nanum || { echo "FAIL: no Hangul face in Recommends: $recommends"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/games/totepon ./usr/share/totepon/Sound/S001.wav \
+  ./usr/share/totepon/Sound/en/End003.wav ./usr/share/totepon/Sound/ko/End003.wav \
   ./usr/share/applications/io.github.totepon.Hataage.desktop \
   ./usr/share/metainfo/io.github.totepon.Hataage.metainfo.xml \
   ./usr/share/icons/hicolor/256x256/apps/io.github.totepon.Hataage.png \
