@@ -27,6 +27,11 @@ const QString& InstalledGothicFamily() {
 
 void InstallFontSubstitutes() { QFont::insertSubstitutions(kFace, kStandIns); }
 
+void AddExtraFace() {
+  static const int added = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/totepon-extra.otf"));
+  (void)added;
+}
+
 QFont GothicFace(int pixelSize) {
   QFont face(InstalledGothicFamily().isEmpty() ? kFace : InstalledGothicFamily());
   face.setPixelSize(pixelSize);

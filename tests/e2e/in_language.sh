@@ -5,7 +5,8 @@
 # Japanese left; one turn is answered by the words of its order alone, the
 # second lost, and the voice heard is the language's own. The Japanese clips
 # are taken out of the staged Sound/: the game neither needs nor misses
-# them.
+# them. The system's faces are the Japanese one and DejaVu alone: Hangul is
+# drawn by the game's own face (the screenshots show it).
 . "$(dirname "$0")/lib.sh"
 binary=$1
 code=$2
@@ -34,8 +35,14 @@ start_xvfb
 start_a11y_bus
 stage_app "$binary" ' 0 \r\n'
 rm "$APP_DIR"/Sound/*.wav
+cat >"$E2E_TMP/fonts.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig><dir>/usr/share/fonts/opentype/ipafont-gothic</dir><dir>/usr/share/fonts/truetype/dejavu</dir>
+<cachedir>$E2E_TMP/fontcache</cachedir></fontconfig>
+CONF
 watch_growth "$E2E_TMP/audio.raw"
-LANG=$locale SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
+FONTCONFIG_FILE="$E2E_TMP/fonts.conf" LANG=$locale SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
 window=$(wait_window "$game")
 [ "$(xdotool getwindowname "$window")" = "$game <$best: 0>" ] || fail "title: $(xdotool getwindowname "$window")"
 [ "$(a11y menus)" = "$menus" ] || fail "the menus read: $(a11y menus)"

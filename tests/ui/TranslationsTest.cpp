@@ -5,15 +5,18 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTranslator>
 #include <set>
 
 #include "FindChild.h"
+#include "Fonts.h"
 #include "Game.h"
 #include "GameFakes.h"
 #include "HelpDialogs.h"
@@ -109,6 +112,55 @@ TEST_P(TranslationTest, LeavesNoJapaneseInTheWindows) {
       for (const QAction* action : menu->actions())
         EXPECT_FALSE(HasKana(action->text())) << action->text().toStdString();
       EXPECT_FALSE(HasKana(menu->title())) << menu->title().toStdString();
+    }
+  }
+}
+
+// The glyphs that draw a text in a face, each with the family it comes from
+// (a text falls back glyph by glyph to the faces that have them); glyph 0
+// is the empty box a face draws for a character it lacks.
+std::vector<std::pair<quint32, QString>> GlyphsOf(const QString& text, const QFont& face) {
+  QTextLayout layout(text, face);
+  layout.beginLayout();
+  layout.createLine();
+  layout.endLayout();
+  std::vector<std::pair<quint32, QString>> glyphs;
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    for (const quint32 glyph : run.glyphIndexes()) glyphs.emplace_back(glyph, run.rawFont().familyName());
+  }
+  return glyphs;
+}
+
+// Run also under a fontconfig that knows only the Japanese face and DejaVu
+// (window.faces_of_a_japanese_system): the game brings a face of its own
+// for what the Japanese one lacks, as the game does in a translation.
+TEST_P(TranslationTest, DrawsEveryTextOfTheWindowsWithTheGlyphsOfAFace) {
+  AddExtraFace();
+  Game game;
+  Hand hand({GetParam()});
+  Ver ver;
+  std::vector<std::pair<QString, QFont>> shown;
+  for (const ShownText& line : kShownTexts) {
+    shown.emplace_back(QCoreApplication::translate(line.context, line.text), GothicFace(24));
+  }
+  const QWidget* windows[] = {&game, &hand, &ver};
+  for (const QWidget* window : windows) {
+    shown.emplace_back(window->windowTitle(), window->font());
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      QTextDocument plain;
+      plain.setHtml(label->text());
+      shown.emplace_back(plain.toPlainText(), label->font());
+    }
+    for (const QMenu* menu : window->findChildren<QMenu*>()) {
+      shown.emplace_back(menu->title(), menu->font());
+      for (const QAction* action : menu->actions()) shown.emplace_back(action->text(), menu->font());
+    }
+  }
+  for (const auto& [text, face] : shown) {
+    for (const QString& line : text.split(QLatin1Char('\n'))) {
+      for (const auto& [glyph, family] : GlyphsOf(line, face)) {
+        EXPECT_NE(glyph, 0u) << line.toStdString() << ": a character drawn as an empty box by " << family.toStdString();
+      }
     }
   }
 }
