@@ -7,6 +7,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 bash scripts/install-missing.sh emscripten webp fonts-noto-cjk python3-fonttools python3-brotli
+source scripts/release-env.sh
 build=${TOTEPON_WEB_BUILD:-build-web}
 # Debian's emscripten finds its JavaScript tools (acorn) among Debian's
 # node modules.
