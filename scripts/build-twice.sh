@@ -30,9 +30,9 @@ logged() {
 
 # build NAME FOLDER ZONE LANGUAGE UMASK: clones the commit into FOLDER,
 # builds every release there as that builder, and gathers them in
-# $work/NAME.
+# $work/releases/NAME.
 build() {
-  local name=$1 folder=$2 zone=$3 language=$4 mask=$5 releases=$work/$1
+  local name=$1 folder=$2 zone=$3 language=$4 mask=$5 releases=$work/releases/$1
   echo "== the $name build, in $folder (TZ=$zone, LANG=$language, umask $mask)"
   mkdir -p "$(dirname "$folder")" "$releases"
   git clone -q --no-local --no-checkout "$checkout" "$folder"
@@ -58,28 +58,30 @@ build() {
 start=$SECONDS
 build first "$work/first" UTC C.UTF-8 022
 build second "$work/elsewhere/the second clone" Asia/Tokyo ko_KR.UTF-8 002
+first=$work/releases/first
+second=$work/releases/second
 echo "Both built in $((SECONDS - start)) s"
 
 # Every release of the first build against the second's, file for file.
 differ=()
 while IFS= read -r -d '' file; do
-  path=${file#"$work/first/"}
+  path=${file#"$first/"}
   [[ $path == *.log ]] && continue
-  if [ ! -f "$work/second/$path" ]; then
+  if [ ! -f "$second/$path" ]; then
     differ+=("$path (only in the first build)")
-  elif ! cmp -s "$file" "$work/second/$path"; then
+  elif ! cmp -s "$file" "$second/$path"; then
     differ+=("$path")
     echo "== $path differs:"
-    diffoscope --no-progress --text - "$file" "$work/second/$path" | head -60 || true
+    diffoscope --no-progress --text - "$file" "$second/$path" | head -60 || true
   fi
-done < <(find "$work/first" -type f -print0 | sort -z)
+done < <(find "$first" -type f -print0 | sort -z)
 while IFS= read -r -d '' file; do
-  path=${file#"$work/second/"}
+  path=${file#"$second/"}
   [[ $path == *.log ]] && continue
-  [ -f "$work/first/$path" ] || differ+=("$path (only in the second build)")
-done < <(find "$work/second" -type f -print0 | sort -z)
+  [ -f "$first/$path" ] || differ+=("$path (only in the second build)")
+done < <(find "$second" -type f -print0 | sort -z)
 
-releases=$(ls "$work/first" | grep -v '\.log$' | tr '\n' ' ')
+releases=$(ls "$first" | grep -v '\.log$' | tr '\n' ' ')
 if [ ${#differ[@]} -gt 0 ]; then
   echo "FAIL: not the same from two builds of $commit:"
   printf '  %s\n' "${differ[@]}"
