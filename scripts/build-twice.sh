@@ -72,7 +72,7 @@ while IFS= read -r -d '' file; do
   elif ! cmp -s "$file" "$second/$path"; then
     differ+=("$path")
     echo "== $path differs:"
-    diffoscope --no-progress --text - "$file" "$second/$path" | head -60 || true
+    diffoscope --no-progress --text - "$file" "$second/$path" | head -80 || true
   fi
 done < <(find "$first" -type f -print0 | sort -z)
 while IFS= read -r -d '' file; do

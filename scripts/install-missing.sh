@@ -14,5 +14,9 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
 # Another install running on the machine holds dpkg's lock: wait for it.
-$sudo apt-get -o DPkg::Lock::Timeout=600 update -q
-$sudo apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}"
+$sudo apt-get -o DPkg::Lock::Timeout=600 update -q \
+  || echo "APT could not refresh its package lists; installing from the lists at hand" >&2
+$sudo apt-get -o DPkg::Lock::Timeout=600 install -y -q --no-install-recommends "${missing[@]}" || {
+  echo "Could not install: ${missing[*]} (no network, or not in APT's sources?)" >&2
+  exit 1
+}

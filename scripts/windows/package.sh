@@ -15,6 +15,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 checkout=$PWD
+source scripts/release-env.sh
 
 cache=${TOTEPON_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/totepon-windows}
 out=${TOTEPON_WINDOWS_OUT:-$checkout/build-windows}
@@ -66,6 +67,8 @@ fetch_sources() {
   local package
   for package in qt6-base libsdl2 libsdl2-mixer; do
     done_before "source-$package" fetched && continue
+    # What an interrupted fetch left goes first: only a whole one is used.
+    rm -rf "$cache/src/$package"-[0-9]* "$cache/src/$package"_*
     (cd "$cache/src" && apt-get source -q "$package")
     stamp "source-$package" fetched
   done
@@ -218,7 +221,10 @@ lay_out() {
   find_dll_folders
   copy_dlls "$folder" "$folder/totepon.exe" "$folder/SDL2.dll" "$folder/SDL2_mixer.dll" "$folder"/*/*.dll
   find "$folder" \( -iname '*.exe' -o -iname '*.dll' \) -exec "$triplet-strip" --strip-unneeded {} +
-  (cd "$out" && zip -qr9 "$zip" "$name")
+  # The same zip from any build: every file dated at the last commit, the
+  # members in one order, no owner or extra times.
+  find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+  (cd "$out" && find "$name" | sort | zip -qX9 -@ "$zip")
 }
 
 # The installer: the same program laid out as installed (the clips under
@@ -242,10 +248,11 @@ make_installer() {
     (cd "$root" && find . -type f | sort) | sed 's|^\./||; s|/|\\|g; s|.*|Delete "$INSTDIR\\&"|'
     (cd "$root" && find . -mindepth 1 -type d | sort -r) | sed 's|^\./||; s|/|\\|g; s|.*|RMDir "$INSTDIR\\&"|'
   } >"$files"
+  find "$root" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
   local version
   version=$(sed -n 's/^project(totepon VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
   makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DROOT="$root" -DFILES="$files" \
-    -DSIZE_KB="$(du -sk "$root" | cut -f1)" -DICON="$checkout/assets/icon/totepon-windows.ico" \
+    -DSIZE_KB="$(du -sk --apparent-size "$root" | cut -f1)" -DICON="$checkout/assets/icon/totepon-windows.ico" \
     -DOUTFILE="$setup" "$checkout/scripts/windows/installer.nsi"
 }
 
