@@ -86,22 +86,30 @@ source_dir() {
 
 # Configures, builds and installs the CMake project of one source package
 # into the prefix, unless done before with the same settings. The build
-# folder goes once installed: other settings build afresh anyway.
+# folder goes once installed: other settings build afresh anyway. A library
+# is dated, as Debian dates its own builds, at its source package's last
+# changelog entry, and names the cache's folder as "." where its file names
+# are built in: its DLLs come out the same on any machine.
 build_library() {
-  local name=$1 src
+  local name=$1 src epoch
   src=$(source_dir "$2")
   shift 2
-  local settings="$src $*"
+  epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -STimestamp)
+  local map="-ffile-prefix-map=$cache=."
+  local settings="$src $* SOURCE_DATE_EPOCH=$epoch $map"
   if done_before "$name" "$settings"; then
     echo "(built before)"
     return
   fi
   rm -rf "$cache/build/$name"
-  nice -n 15 cmake -S "$src" -B "$cache/build/$name" -G Ninja --toolchain "$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DTOTEPON_WINDOWS_PREFIX="$prefix" "$@"
-  build "$cache/build/$name"
-  cmake --install "$cache/build/$name"
+  (
+    export SOURCE_DATE_EPOCH=$epoch
+    nice -n 15 cmake -S "$src" -B "$cache/build/$name" -G Ninja --toolchain "$toolchain" \
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+      -DCMAKE_C_FLAGS_INIT="$map" -DCMAKE_CXX_FLAGS_INIT="$map" -DTOTEPON_WINDOWS_PREFIX="$prefix" "$@"
+    build "$cache/build/$name"
+    cmake --install "$cache/build/$name"
+  )
   stamp "$name" "$settings"
   rm -rf "$cache/build/$name"
 }
