@@ -98,22 +98,32 @@ TEST_P(TranslationTest, HowToPlayGivesEachOrderAsShownWithTheKeyThatAnswersIt) {
   }
 }
 
-TEST_P(TranslationTest, LeavesNoJapaneseInTheWindows) {
+// Every text the game, How to Play and About show in a language, each with
+// the face that draws it: the windows' titles, the labels (rich text as
+// read), the menus' titles and items.
+std::vector<std::pair<QString, QFont>> TextsOfTheWindows(const QString& language) {
   Game game;
-  Hand hand({GetParam()});
+  Hand hand({language});
   Ver ver;
+  std::vector<std::pair<QString, QFont>> shown;
   const QWidget* windows[] = {&game, &hand, &ver};
   for (const QWidget* window : windows) {
-    EXPECT_FALSE(HasKana(window->windowTitle())) << window->windowTitle().toStdString();
+    shown.emplace_back(window->windowTitle(), window->font());
     for (const QLabel* label : window->findChildren<QLabel*>()) {
-      EXPECT_FALSE(HasKana(label->text())) << label->objectName().toStdString();
+      QTextDocument plain;
+      plain.setHtml(label->text());
+      shown.emplace_back(plain.toPlainText(), label->font());
     }
     for (const QMenu* menu : window->findChildren<QMenu*>()) {
-      for (const QAction* action : menu->actions())
-        EXPECT_FALSE(HasKana(action->text())) << action->text().toStdString();
-      EXPECT_FALSE(HasKana(menu->title())) << menu->title().toStdString();
+      shown.emplace_back(menu->title(), menu->font());
+      for (const QAction* action : menu->actions()) shown.emplace_back(action->text(), menu->font());
     }
   }
+  return shown;
+}
+
+TEST_P(TranslationTest, LeavesNoJapaneseInTheWindows) {
+  for (const auto& [text, face] : TextsOfTheWindows(GetParam())) EXPECT_FALSE(HasKana(text)) << text.toStdString();
 }
 
 // The glyphs that draw a text in a face, each with the family it comes from
@@ -136,25 +146,9 @@ std::vector<std::pair<quint32, QString>> GlyphsOf(const QString& text, const QFo
 // for what the Japanese one lacks, as the game does in a translation.
 TEST_P(TranslationTest, DrawsEveryTextOfTheWindowsWithTheGlyphsOfAFace) {
   AddExtraFace();
-  Game game;
-  Hand hand({GetParam()});
-  Ver ver;
-  std::vector<std::pair<QString, QFont>> shown;
+  std::vector<std::pair<QString, QFont>> shown = TextsOfTheWindows(GetParam());
   for (const ShownText& line : kShownTexts) {
     shown.emplace_back(QCoreApplication::translate(line.context, line.text), GothicFace(24));
-  }
-  const QWidget* windows[] = {&game, &hand, &ver};
-  for (const QWidget* window : windows) {
-    shown.emplace_back(window->windowTitle(), window->font());
-    for (const QLabel* label : window->findChildren<QLabel*>()) {
-      QTextDocument plain;
-      plain.setHtml(label->text());
-      shown.emplace_back(plain.toPlainText(), label->font());
-    }
-    for (const QMenu* menu : window->findChildren<QMenu*>()) {
-      shown.emplace_back(menu->title(), menu->font());
-      for (const QAction* action : menu->actions()) shown.emplace_back(action->text(), menu->font());
-    }
   }
   for (const auto& [text, face] : shown) {
     for (const QString& line : text.split(QLatin1Char('\n'))) {
