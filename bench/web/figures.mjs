@@ -2,7 +2,8 @@
 // game's page and of a bare page with the same picture, turn about; the
 // bytes loaded before the game's title shows; the site's size; the share of
 // a core the page takes while a turn runs, beside a bare page that shrinks
-// the same bar (bare-bar.html); the page's wake-ups at rest.
+// the same bar (bare-bar.html); the page's wake-ups at rest. A phone's first
+// visit over a slow network too, beside the bare page.
 // Usage: node figures.mjs SITE_DIR [RUNS]   (bench/web/figures.sh runs it)
 import { spawn } from 'node:child_process';
 import { cpSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
@@ -14,6 +15,7 @@ import { fileURLToPath } from 'node:url';
 
 const require = createRequire(join(dirname(fileURLToPath(import.meta.url)), '../../tests/web/browser/package.json'));
 const puppeteer = require('puppeteer-core');
+const { PredefinedNetworkConditions } = puppeteer;
 const [site, runsText = '10'] = process.argv.slice(2);
 const runs = Number(runsText);
 
@@ -71,11 +73,13 @@ function japaneseBrowser() {
 }
 
 // One first visit (an empty cache, no service worker yet), in a window of
-// the given size (400 x 400 unless given).
-async function visit(path, viewport = { width: 400, height: 400 }) {
+// the given size (400 x 400 unless given), over the loopback's own speed or
+// the network given.
+async function visit(path, viewport = { width: 400, height: 400 }, network = null) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport(viewport);
+  if (network) await page.emulateNetworkConditions(network);
   await page.evaluateOnNewDocument(watch);
   await page.evaluateOnNewDocument(japaneseBrowser);
   await page.goto(`${origin}/${path}`, { waitUntil: 'load' });
@@ -110,9 +114,29 @@ for (let run = 0; run < runs; run += 1) {
 console.log('run  game: picture paints (ms)  game: title shows (ms)  bare page: picture paints (ms)  ratio');
 game.forEach((g, i) => console.log(`${String(i + 1).padStart(3)}  ${g.paint.toFixed(1).padStart(26)}  ${g.ready.toFixed(1).padStart(22)}  ${bare[i].paint.toFixed(1).padStart(30)}  ${(g.paint / bare[i].paint).toFixed(2).padStart(5)}`));
 const gamePaint = median(game.map((g) => g.paint));
-const bareePaint = median(bare.map((b) => b.paint));
-console.log(`median: the game's picture paints at ${gamePaint.toFixed(1)} ms, its title shows at ${median(game.map((g) => g.ready)).toFixed(1)} ms; the bare page's picture at ${bareePaint.toFixed(1)} ms; ratio ${(gamePaint / bareePaint).toFixed(2)}`);
+const barePaint = median(bare.map((b) => b.paint));
+console.log(`median: the game's picture paints at ${gamePaint.toFixed(1)} ms, its title shows at ${median(game.map((g) => g.ready)).toFixed(1)} ms; the bare page's picture at ${barePaint.toFixed(1)} ms; ratio ${(gamePaint / barePaint).toFixed(2)} (aim ≤ 1.3)`);
 console.log(`bytes loaded before the title shows: ${(median(game.map((g) => g.bytes)) / 1024).toFixed(1)} kB`);
+
+// A phone's first visit over a slow mobile network: 390 x 844 at 3x with
+// touch, over Chromium's "Slow 4G" (1.6 Mbps down, 750 kbps up, 562.5 ms
+// for each request), the game's page and the bare page turn about.
+const phone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const slow4g = PredefinedNetworkConditions['Slow 4G'];
+const phoneGame = [];
+const phoneBare = [];
+for (let run = 0; run < Math.max(5, Math.ceil(runs / 2)); run += 1) {
+  phoneGame.push(await visit('', phone, slow4g));
+  phoneBare.push(await visit('bare.html', phone, slow4g));
+}
+console.log('a phone over Slow 4G, run  game: picture paints (ms)  game: ready (ms)  game: kB moved by then  bare page: picture paints (ms)  ratio');
+phoneGame.forEach((g, i) => console.log(`${String(i + 1).padStart(26)}  ${g.paint.toFixed(0).padStart(26)}  ${g.ready.toFixed(0).padStart(16)}  ${(g.bytes / 1024).toFixed(1).padStart(22)}  ${phoneBare[i].paint.toFixed(0).padStart(30)}  ${(g.paint / phoneBare[i].paint).toFixed(2).padStart(5)}`));
+{
+  const paint = median(phoneGame.map((g) => g.paint));
+  const barePaint = median(phoneBare.map((b) => b.paint));
+  const typical = phoneGame.find((g) => g.bytes === median(phoneGame.map((v) => v.bytes)));
+  console.log(`median of ${phoneGame.length}, a phone over Slow 4G: the game's picture paints at ${paint.toFixed(0)} ms, the bare page's at ${barePaint.toFixed(0)} ms, ratio ${(paint / barePaint).toFixed(2)} (aim ≤ 1.15); the game is ready at ${median(phoneGame.map((g) => g.ready)).toFixed(0)} ms (aim ≤ 2500) with ${(typical.bytes / 1024).toFixed(1)} kB moved (aim ≤ 250: ${typical.files.join(', ')})`);
+}
 
 // What a first visit loads before the game is ready, by the window's size:
 // a small window shows the 1x picture, a larger one or a phone's dense
@@ -120,7 +144,7 @@ console.log(`bytes loaded before the title shows: ${(median(game.map((g) => g.by
 for (const [name, viewport] of [
   ['400 x 400', { width: 400, height: 400 }],
   ['800 x 600', { width: 800, height: 600 }],
-  ['390 x 844 at 3x, touch', { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true }],
+  ['390 x 844 at 3x, touch', phone],
 ]) {
   const visits = [];
   for (let run = 0; run < 3; run += 1) visits.push(await visit('', viewport));
@@ -145,6 +169,12 @@ walk(site);
 const total = Object.values(sizes).reduce((a, b) => a + b, 0);
 console.log(`the whole site: ${(total / 1024).toFixed(1)} kB (${Object.entries(sizes).sort((a, b) => b[1] - a[1])
   .map(([kind, size]) => `${kind} ${(size / 1024).toFixed(1)}`).join(', ')})`);
+
+// TOTEPON_BENCH_VISITS_ONLY=1: the first visits and the site's size alone.
+if (process.env.TOTEPON_BENCH_VISITS_ONLY) {
+  await browser.close();
+  process.exit(0);
+}
 
 // A turn's cost beside a bare page's, turn about, and the page at rest.
 //
