@@ -16,6 +16,7 @@
 #include "KeyLatch.h"
 #include "Language.h"
 #include "QtClock.h"
+#include "ScoreFile.h"
 #include "SdlPads.h"
 #include "SdlSound.h"
 #include "StderrReporter.h"
@@ -39,7 +40,8 @@ int main(int argc, char* argv[]) {
   Scheduler& scheduler = clock.Steps();
   ClockRandom random;
   StderrReporter reporter;
-  System system({window, keys, sound, scheduler, random, reporter}, files.scoreFile);
+  ScoreFile scores(files.scoreFile);
+  System system({window, keys, sound, scheduler, random, reporter, scores});
   // A pad's Start is New game when no game runs and no dialog or menu is
   // open.
   SdlPads pads(keys,

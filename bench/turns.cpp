@@ -21,6 +21,7 @@
 #include "Game.h"
 #include "KeyLatch.h"
 #include "QtClock.h"
+#include "ScoreFile.h"
 #include "SdlSound.h"
 #include "StderrReporter.h"
 #include "System.h"
@@ -104,7 +105,8 @@ int main(int argc, char** argv) {
   totepon::KeyLatch keys([&clock](const QKeyEvent& key) { clock.CatchUpTo(key); });
   LowerWhite random;
   totepon::StderrReporter reporter;
-  totepon::System system({window, keys, voice, clock.Steps(), random, reporter}, "/nonexistent/score.dat");
+  totepon::ScoreFile scores("/nonexistent/score.dat");
+  totepon::System system({window, keys, voice, clock.Steps(), random, reporter, scores});
   std::vector<int> limits;
   system.NewGame();
   RunUntil([&] { return !window.orders.empty(); }, 10000);

@@ -23,11 +23,13 @@
 namespace totepon {
 namespace fs = std::filesystem;
 
+std::int16_t BestScoreOfText(std::string_view text) { return Rounded(ReadNumber(text.substr(0, text.find('\r')))); }
+
 std::int16_t ReadBestScore(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::string line;
   if (!in || !std::getline(in, line, '\r')) return 0;
-  return Rounded(ReadNumber(line));
+  return BestScoreOfText(line);
 }
 
 std::string ScoreFileText(std::int16_t best) {

@@ -3,24 +3,25 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
+
+#include "ScoreStore.h"
 
 namespace totepon {
 
-// The best score that the file holds: the number its first line begins with
-// (the text up to the first CR, or CR LF, or the end of the file), rounded
-// into a game value. A missing or unreadable file, or an empty one, gives 0.
+// The best score that a score file's text holds: the number its first line
+// begins with (the text up to the first CR, or CR LF, or the end), rounded
+// into a game value. An empty text gives 0.
+std::int16_t BestScoreOfText(std::string_view text);
+
+// The best score that the file holds, read as BestScoreOfText reads its
+// text. A missing or unreadable file, or an empty one, gives 0.
 std::int16_t ReadBestScore(const std::filesystem::path& file);
 
 // The bytes of the file for a best score: a space (the sign place of a
 // non-negative number), the digits, a space, CR LF. 12 gives " 12 \r\n".
 std::string ScoreFileText(std::int16_t best);
-
-// What came of a save: true when the score was saved; otherwise what went
-// wrong, as one line ("could not save the best score to …: …").
-struct [[nodiscard]] SaveOutcome {
-  std::string problem;
-  explicit operator bool() const { return problem.empty(); }
-};
 
 // Replaces the file with the given best score. The Data folder is created
 // when missing, and the new text is written to a temporary file beside the
@@ -28,6 +29,17 @@ struct [[nodiscard]] SaveOutcome {
 // the new score. The file keeps its permissions (a first save gets those the
 // umask allows). A file marked read-only is left alone.
 SaveOutcome SaveBestScore(const std::filesystem::path& file, std::int16_t best);
+
+// The best score kept in a file (ReadBestScore, SaveBestScore).
+class ScoreFile : public ScoreStore {
+ public:
+  explicit ScoreFile(std::filesystem::path file) : file_(std::move(file)) {}
+  std::int16_t Read() override { return ReadBestScore(file_); }
+  SaveOutcome Save(std::int16_t best) override { return SaveBestScore(file_, best); }
+
+ private:
+  std::filesystem::path file_;
+};
 
 // The main window's title for a best score: "とてぽんのはたあげゲーム<ハイスコア:12>".
 std::string BestScoreTitle(std::int16_t best);

@@ -12,12 +12,12 @@
 
 namespace totepon {
 
-System::System(Ports ports, std::filesystem::path scoreFile) : ports_(ports), scoreFile_(std::move(scoreFile)) {}
+System::System(Ports ports) : ports_(ports) {}
 
 System::~System() { Abandon(); }
 
 void System::Main() {
-  HiScore = ReadBestScore(scoreFile_);
+  HiScore = ports_.scores.Read();
   ports_.window.Show();
   ports_.window.SetTitle(BestScoreTitle(HiScore));
 }
@@ -145,12 +145,12 @@ Task<> System::GameOver() {
 }
 
 // A finished game that beat the best score makes its score the best: in the
-// title, then in the score file. Equalling the best is not enough.
+// title, then where it is kept. Equalling the best is not enough.
 void System::RecordScore() {
   if (MaruCount <= HiScore) return;
   HiScore = MaruCount;
   ports_.window.SetTitle(BestScoreTitle(HiScore));
-  const SaveOutcome saved = SaveBestScore(scoreFile_, HiScore);
+  const SaveOutcome saved = ports_.scores.Save(HiScore);
   if (!saved) ports_.reporter.Report(saved.problem);
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 // The game: its state, start-up, the new-game intro, the turns and the
-// game-over sequence. It reaches the window, the keys, the voice, time and
-// chance only through the interfaces it is given, and runs its sequences as
-// coroutines on the scheduler, so it never blocks and never reads a clock.
+// game-over sequence. It reaches the window, the keys, the voice, time, chance
+// and the best score's keeping only through the interfaces it is given, and
+// runs its sequences as coroutines on the scheduler, so it never blocks and
+// never reads a clock.
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 
 #include "GameWindow.h"
@@ -14,6 +14,7 @@
 #include "RandomSource.h"
 #include "Reporter.h"
 #include "Scheduler.h"
+#include "ScoreStore.h"
 #include "SoundPlayer.h"
 #include "Task.h"
 
@@ -26,11 +27,12 @@ struct Ports {
   Scheduler& scheduler;
   RandomSource& random;
   Reporter& reporter;
+  ScoreStore& scores;
 };
 
 class System {
  public:
-  System(Ports ports, std::filesystem::path scoreFile);
+  explicit System(Ports ports);
   ~System();
   System(const System&) = delete;
   System& operator=(const System&) = delete;
@@ -80,7 +82,6 @@ class System {
   void ShowScore();
 
   Ports ports_;
-  std::filesystem::path scoreFile_;
   std::optional<Task<>> game_;
   bool finished_ = false;  // the running game's last turn is over: its score is final
 };

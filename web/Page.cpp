@@ -6,9 +6,6 @@
 
 #include <array>
 #include <cstddef>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 
@@ -17,6 +14,7 @@
 #include "FrameScheduler.h"
 #include "PadAnswers.h"
 #include "PageWindow.h"
+#include "ScoreFile.h"
 #include "System.h"
 
 namespace totepon {
@@ -46,15 +44,22 @@ class PageReporter : public Reporter {
   void Report(const std::string& problem) override { page_report(problem.c_str()); }
 };
 
-// The best score lives in the page's storage as the score file's own text.
-// The game reads and saves it as a file in memory; the page keeps a copy of
-// the file's text whenever it changes.
-constexpr const char* kScoreFile = "/Data/score.dat";
+// The best score lives in the page's storage as the score file's own text,
+// read as the file is. A storage that refuses it is the page's to tell of,
+// once; the game plays on.
+class PageScores : public ScoreStore {
+ public:
+  explicit PageScores(std::string stored) : stored_(std::move(stored)) {}
+  std::int16_t Read() override { return BestScoreOfText(stored_); }
+  SaveOutcome Save(std::int16_t best) override {
+    stored_ = ScoreFileText(best);
+    page_store_score(stored_.c_str());
+    return {};
+  }
 
-std::string FileText(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+ private:
+  std::string stored_;
+};
 
 // Where the browser's "standard" gamepad mapping puts each button the game
 // reads, by PadButton: the D-pad's up and down, the top and bottom face
@@ -74,6 +79,8 @@ PadReading ReadingOf(int buttons, double leftY, double rightY) {
 }
 
 struct Page {
+  explicit Page(std::string stored) : scores(std::move(stored)) {}
+
   PageWindow window;
   CodeKeys keys;
   PadSet pads;
@@ -81,17 +88,8 @@ struct Page {
   FrameScheduler clock;
   ClockRandom random;
   PageReporter reporter;
-  System system{{window, keys, sound, clock, random, reporter}, kScoreFile};
-  std::string stored;  // the text the page holds
-
-  // After each entry: a best score that changed goes to the page's storage.
-  void Keep() {
-    if (!window.TakeTitleChange()) return;
-    std::string text = FileText(kScoreFile);
-    if (text == stored) return;
-    stored = std::move(text);
-    page_store_score(stored.c_str());
-  }
+  PageScores scores;
+  System system{{window, keys, sound, clock, random, reporter, scores}};
 
   // What the pads together hold changed: their keys go down and up as the
   // keyboard's do. Presses made while the page does not heed the pads (a
@@ -115,14 +113,8 @@ extern "C" {
 
 // Starts the game with the text the page's storage holds (null: none).
 EMSCRIPTEN_KEEPALIVE void totepon_start(const char* stored) {
-  if (stored) {
-    std::filesystem::create_directories("/Data");
-    std::ofstream(totepon::kScoreFile, std::ios::binary) << stored;
-  }
-  page = std::make_unique<totepon::Page>();
-  page->stored = stored ? stored : "";
+  page = std::make_unique<totepon::Page>(stored ? stored : "");
   page->system.Main();
-  page->window.TakeTitleChange();  // the title of the score read: nothing to keep
   page->window.Draw();
 }
 
@@ -130,7 +122,6 @@ EMSCRIPTEN_KEEPALIVE void totepon_start(const char* stored) {
 EMSCRIPTEN_KEEPALIVE void totepon_frame(double now) {
   page->clock.AdvanceTo(now);
   page->window.Draw();
-  page->Keep();
 }
 
 // A key at a KeyboardEvent.code went down or up at the event's time.
@@ -143,7 +134,6 @@ EMSCRIPTEN_KEEPALIVE void totepon_key(const char* code, int down, double time) {
   } else {
     page->keys.Up(*key);
   }
-  page->Keep();
 }
 
 // Pad `pad` (the Gamepad's index) read as `buttons`, `leftY` and `rightY`
@@ -154,7 +144,6 @@ EMSCRIPTEN_KEEPALIVE int totepon_pad(int pad, int buttons, double leftY, double 
   page->clock.AdvanceTo(time);
   const totepon::PadChanges changes = page->pads.Update(pad, totepon::ReadingOf(buttons, leftY, rightY));
   page->Apply(changes, heeded != 0);
-  page->Keep();
   return heeded && changes.startPressed && !page->system.GameRunning() ? 1 : 0;
 }
 
@@ -163,7 +152,6 @@ EMSCRIPTEN_KEEPALIVE int totepon_pad(int pad, int buttons, double leftY, double 
 EMSCRIPTEN_KEEPALIVE void totepon_pad_gone(int pad, double time) {
   page->clock.AdvanceTo(time);
   page->Apply(page->pads.Remove(pad), false);
-  page->Keep();
 }
 
 // The page lost the focus: no key stays down, whoever held it. The pads
@@ -174,7 +162,6 @@ EMSCRIPTEN_KEEPALIVE void totepon_blur() { page->keys.ReleaseAll(); }
 EMSCRIPTEN_KEEPALIVE void totepon_new_game(double time) {
   page->clock.AdvanceTo(time);
   page->system.NewGame();
-  page->Keep();
 }
 
 // Exit: a page cannot close itself, so the game stops (a finished game's
@@ -183,7 +170,6 @@ EMSCRIPTEN_KEEPALIVE void totepon_exit(double time) {
   page->clock.AdvanceTo(time);
   page->system.StopGame();
   page->window.ShowTitleScreen();
-  page->Keep();
 }
 
 // A dialog opens or closes: time stands still while it is open.

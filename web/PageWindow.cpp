@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 namespace totepon {
 namespace {
@@ -34,10 +33,7 @@ void PageWindow::ShowTitleScreen() {
   SetTimeberMinWidth(TimeberMaxWidth());
 }
 
-void PageWindow::SetTitle(const std::string& text) {
-  title_.Set(text);
-  titleChanged_ = true;
-}
+void PageWindow::SetTitle(const std::string& text) { title_.Set(text); }
 
 void PageWindow::SetTitleL(const std::string& text) { titleL_.Set(text); }
 
@@ -52,8 +48,6 @@ void PageWindow::SetTimeberMinWidth(double twips) {
   timeberMinTwips_ = twips;
   barPixels_.Set(std::clamp(static_cast<int>(std::lround(twips / kTwipsPerPixel)), 0, kBarInside));
 }
-
-bool PageWindow::TakeTitleChange() { return std::exchange(titleChanged_, false); }
 
 void PageWindow::Draw() {
   if (title_.changed) page_set_title(title_.value.c_str());

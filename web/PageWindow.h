@@ -26,9 +26,6 @@ class PageWindow : public GameWindow {
   void ShowTitleScreen();
   // Sends what changed since the last draw to the page.
   void Draw();
-  // Whether the title changed since the last ask: the best score may have
-  // been saved.
-  bool TakeTitleChange();
 
  private:
   template <typename Value>
@@ -46,7 +43,6 @@ class PageWindow : public GameWindow {
   Shown<Picture> picture_{};
   Shown<int> barPixels_{};
   double timeberMinTwips_ = 0;
-  bool titleChanged_ = false;
 };
 
 }  // namespace totepon

@@ -84,7 +84,8 @@ Played PlayOnDesktop(const Case& c, const std::vector<KeyAction>& actions) {
   ::totepon::testing::ScriptedRandom random;
   ::totepon::testing::FakeReporter reporter;
   CodeKeys keys;
-  System system({window, keys, voice, clock, random, reporter}, folder / "score.dat");
+  ScoreFile scores(folder / "score.dat");
+  System system({window, keys, voice, clock, random, reporter, scores});
   for (int order : testing::Player::kOrders) random.Draw(order);
   const std::vector<testing::Input> inputs = testing::InputsOf(system, clock, keys, c.hold, actions);
 

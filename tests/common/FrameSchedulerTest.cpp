@@ -36,7 +36,8 @@ Outcome PlayInBrowser(double frameMs, const Hold& hold, const std::vector<KeyAct
   ::totepon::testing::ScriptedRandom random;
   ::totepon::testing::FakeReporter reporter;
   CodeKeys keys;
-  System system({window, keys, sound, clock, random, reporter}, folder / "score.dat");
+  ScoreFile scores(folder / "score.dat");
+  System system({window, keys, sound, clock, random, reporter, scores});
   for (int order : testing::Player::kOrders) random.Draw(order);
 
   // Everything the page is told between two wake-ups, by time.

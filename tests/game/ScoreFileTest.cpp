@@ -42,6 +42,8 @@ TEST_P(ReadBestScoreTest, ReadsTheFirstLineAsARoundedNumber) {
   const auto file = folder / "Data/score.dat";
   WriteFile(file, GetParam().bytes);
   EXPECT_EQ(ReadBestScore(file), GetParam().best);
+  // The page keeps the same text in its storage, and reads it the same way.
+  EXPECT_EQ(BestScoreOfText(GetParam().bytes), GetParam().best);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -139,7 +139,8 @@ TEST_F(TurnTest, OrderOneComesThreeTimesInTenAndEveryOtherOnceInTen) {
   testing::FakeKeys keys;
   testing::FakeSound sound{log};
   testing::FakeReporter reporter;
-  System system({window, keys, sound, clock, seeded, reporter}, folder / "score.dat");
+  ScoreFile scores(folder / "score.dat");
+  System system({window, keys, sound, clock, seeded, reporter, scores});
   std::array<int, 8> counts{};
   window.onTitleL = [&](const std::string& caption) {
     for (const Order& order : kOrders) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "ScoreFile.h"
 #include "System.h"
 #include "Timings.h"
 #include "VirtualScheduler.h"
@@ -160,7 +161,7 @@ class ScriptedRandom : public RandomSource {
 // A System on fakes and virtual time.
 struct GameHarness {
   explicit GameHarness(std::filesystem::path scoreFile)
-      : system({window, keys, sound, clock, random, reporter}, std::move(scoreFile)) {}
+      : scores(std::move(scoreFile)), system({window, keys, sound, clock, random, reporter, scores}) {}
 
   VirtualScheduler clock;
   EventLog log{clock};
@@ -169,6 +170,7 @@ struct GameHarness {
   FakeSound sound{log};
   ScriptedRandom random;
   FakeReporter reporter;
+  ScoreFile scores;
   System system;
 
   // The wall time the first turn of a game started at 0 begins.

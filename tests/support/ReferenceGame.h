@@ -11,6 +11,7 @@
 
 #include "CodeKeys.h"
 #include "GameFakes.h"
+#include "ScoreFile.h"
 #include "System.h"
 #include "TempFolder.h"
 
@@ -86,7 +87,8 @@ inline Outcome PlayEveryMillisecond(const Hold& hold, std::vector<KeyAction>& ac
   ScriptedRandom random;
   FakeReporter reporter;
   CodeKeys keys;
-  System system({window, keys, sound, clock, random, reporter}, folder / "score.dat");
+  ScoreFile scores(folder / "score.dat");
+  System system({window, keys, sound, clock, random, reporter, scores});
   for (int order : Player::kOrders) random.Draw(order);
   Player player;
   int turn = 0;

@@ -13,6 +13,7 @@
 
 #include "GameFakes.h"
 #include "KeyLatch.h"
+#include "ScoreFile.h"
 #include "System.h"
 #include "TempFolder.h"
 
@@ -250,7 +251,8 @@ TEST_F(SdlPadsTest, TurnsAreAnsweredByPadAndADriftingStickNeverAnswers) {
   testing::FakeSound sound{log};
   testing::ScriptedRandom random;
   testing::FakeReporter reporter;
-  System system({shown, keys, sound, clock, random, reporter}, folder / "Data/score.dat");
+  ScoreFile scores(folder / "Data/score.dat");
+  System system({shown, keys, sound, clock, random, reporter, scores});
   SdlPads game(keys, {[] {},
                       [&system] {
                         if (!system.GameRunning()) system.NewGame();
