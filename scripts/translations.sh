@@ -16,14 +16,20 @@ lupdate=$(command -v lupdate || true)
 [ -n "$lupdate" ] || { echo "no lupdate (Debian: qt6-l10n-tools)" >&2; exit 1; }
 
 # Where the translatable texts are: the windows' code and definitions, the
-# page's script (its own texts; the rest it shares with the windows), and
+# page's scripts (their own texts; the rest they share with the windows), and
 # the voice's lines (context "Voice", what each clip says, read from the
 # voice tool's list into a script that lupdate reads).
-voice=$(mktemp -d)
-trap 'rm -rf "$voice"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
 sed -n 's/^say \([A-Za-z0-9]*\) *[0-9]* *\([0-9]*\) *"\(.*\)"$/\/\/: Clip \1: spoken in at most \2 ms\nQT_TRANSLATE_NOOP("Voice", "\3");/p' \
-  tools/voice/make-voice.sh >"$voice/lines.js"
-sources=(ui/*.cpp ui/*.h ui/*.ui web/app.js "$voice/lines.js")
+  tools/voice/make-voice.sh >"$scratch/lines.js"
+# lupdate reads scripts, not modules: the page's modules go to it with
+# their import lines and export keywords taken out.
+mkdir "$scratch/web"
+for module in web/*.js; do
+  sed -E '/^import .* from /d; s/^export (default )?//' "$module" >"$scratch/web/${module#web/}"
+done
+sources=(ui/*.cpp ui/*.h ui/*.ui "$scratch"/web/*.js "$scratch/lines.js")
 
 # Runs lupdate for one translation file; no line numbers, so that editing
 # the code around a text leaves the file alone.

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Builds the browser edition: installs what is missing (Debian's emscripten,
-# the WebP encoder, the font and its subsetter), configures the project with
+# esbuild, the WebP encoder, the font and its subsetter), configures the project with
 # emscripten into build-web/ (or $TOTEPON_WEB_BUILD) and writes the static
 # site to build-web/site/. The game is built for size: the page waits for it
 # before the first game, and -Os makes it a tenth smaller than -O3.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash scripts/install-missing.sh emscripten webp fonts-noto-cjk python3-fonttools python3-brotli
+bash scripts/install-missing.sh emscripten esbuild webp fonts-noto-cjk python3-fonttools python3-brotli
 source scripts/release-env.sh
 build=${TOTEPON_WEB_BUILD:-build-web}
 # Debian's emscripten finds its JavaScript tools (acorn) among Debian's

@@ -3,6 +3,11 @@
 # the game (totepon.js, totepon.wasm), the pictures encoded as WebP, the
 # icons, the voice clips, a gothic face subset to the characters the game
 # shows, the manifest and the service worker with the list of every file.
+# The page's script, its style and the game's glue go out minified
+# (esbuild), the script's modules bundled into one file, app.js: a first
+# visit on a slow network waits for every byte and every request before
+# the game is ready, and most hosts speak HTTP/1.1, where a browser asks
+# for at most six files at a time.
 # Usage: make-site.sh SOURCE_DIR GAME_DIR SITE_DIR VERSION
 set -euo pipefail
 source=$1
@@ -12,23 +17,33 @@ version=$4
 
 rm -rf "$site"
 mkdir -p "$site/pictures" "$site/icons" "$site/Sound" "$site/fonts"
-cp "$source"/web/{app.js,pad.js,manifest.webmanifest} "$site/"
-# The style goes into the page itself, and so does the table of the
-# translations, made from the same Qt Linguist files as the desktop's: the
-# first paint waits for no second request.
+cp "$source/web/manifest.webmanifest" "$site/"
+minify=(esbuild --log-level=warning --charset=utf8 --minify)
+# The page's script: app.js and the modules it imports, as one module;
+# the game's glue beside it, loaded by the script once it runs. Both in
+# ECMAScript 2021 at most, as the oldest browsers the page serves read it.
+"${minify[@]}" --bundle --format=esm --target=es2021 --external:./totepon.js "$source/web/app.js" --outfile="$site/app.js"
+"${minify[@]}" --format=esm --target=es2021 "$built/totepon.js" --outfile="$site/totepon.js"
+cp "$built/totepon.wasm" "$site/"
+# The style goes into the page itself, and so do the table of the
+# translations, made from the same Qt Linguist files as the desktop's, and
+# the page's first script (boot.js, written for any browser): the first
+# paint waits for no second request.
 /usr/bin/python3 "$source/scripts/web/translations.py" "$source"/translations/totepon_*.ts >"$site/translations.json"
-/usr/bin/python3 - "$source/web/index.html" "$source/web/style.css" "$site/translations.json" >"$site/index.html" <<'PY'
+"${minify[@]}" "$source/web/style.css" --outfile="$site/style.css"
+"${minify[@]}" --target=es5 "$source/web/boot.js" --outfile="$site/boot.js"
+/usr/bin/python3 - "$source/web/index.html" "$site/style.css" "$site/translations.json" "$site/boot.js" >"$site/index.html" <<'PY'
 import sys
-page, style, table = (open(path, encoding="utf-8").read() for path in sys.argv[1:4])
+page, style, table, boot = (open(path, encoding="utf-8").read() for path in sys.argv[1:5])
 link = '<link rel="stylesheet" href="style.css">'
-scripts = '<script src="totepon.js" defer></script>'
-assert link in page and scripts in page, "index.html links style.css and totepon.js"
-page = page.replace(link, "<style>\n" + style + "</style>")
-page = page.replace(scripts, '<script id="translations" type="application/json">' + table + "</script>\n" + scripts)
+script = '<script src="boot.js"></script>'
+assert link in page and script in page, "index.html links style.css and boot.js"
+page = page.replace(link, "<style>" + style.strip() + "</style>")
+page = page.replace(script, '<script id="translations" type="application/json">' + table.strip() + "</script>\n"
+                    + "<script>" + boot.strip() + "</script>")
 sys.stdout.write(page)
 PY
-rm "$site/translations.json"
-cp "$built/totepon.js" "$built/totepon.wasm" "$site/"
+rm "$site"/{translations.json,style.css,boot.js}
 
 # The pictures: each at 1x and 2x, as WebP (a photograph-like render: lossy,
 # at a quality that keeps the yarn's texture). A 2x render shows each of its
@@ -49,7 +64,7 @@ cp -r "$source"/assets/Sound/. "$site/Sound/"
 # A gothic face for devices that have none: Noto Sans Mono CJK JP (SIL Open
 # Font License), cut down to the characters of the game's texts.
 {
-  cat "$source"/game/*.h "$source"/game/*.cpp "$source/web/index.html" "$source/web/app.js" \
+  cat "$source"/game/*.h "$source"/game/*.cpp "$source/web/index.html" "$source"/web/*.js \
     "$source"/translations/*.ts
   printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'
 } >"$site/fonts/characters.txt"

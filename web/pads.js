@@ -1,7 +1,7 @@
 // Gamepads, through the browser's Gamepad API: this file only decides when
-// to read them and hands each reading to the game (see app.js), which
-// decides what a pad answers (common/PadAnswers: buttons by their place,
-// sticks with hysteresis, several pads together, Start's press). Only pads
+// to read them and hands each reading to the game, which decides what a pad
+// answers (common/PadAnswers: buttons by their place, sticks with
+// hysteresis, several pads together, Start's press). Only pads
 // in the "standard" mapping are read: their buttons and axes are at known
 // places, whatever the pad prints on them.
 //
@@ -14,13 +14,12 @@
 //   wakes no more than ten times a second for it;
 // - while the page is hidden or has not the focus, never: a pad answers only
 //   the page the player is looking at.
-'use strict';
 
 // game: read(index, buttons, leftY, rightY, time), which gives true when
 // Start asks for a new game; gone(index, time); playing(), whether the
 // game has steps to run; start(), the New game command. Gives wake(), to
 // call when a game starts or time runs again.
-window.toteponPads = function watchPads(game) {
+export function watchPads(game) {
   const restMs = 100;
   const connected = new Set();  // the Gamepad indices of the standard pads
   let wake = null;  // the frame or the timer asked for
@@ -96,4 +95,4 @@ window.toteponPads = function watchPads(game) {
   plan();
 
   return { wake: plan };
-};
+}
