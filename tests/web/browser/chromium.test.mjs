@@ -128,6 +128,67 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     }
   });
 
+  it('says in the window, in the player\'s language, that the game cannot run when its script or its files do not load', async () => {
+    const messages = {
+      ja: 'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。',
+      en: 'This browser is too old to run the game. Please update it, or open the game in another browser.',
+      ko: '이 브라우저는 너무 오래되어 게임을 실행할 수 없어요. 브라우저를 업데이트하거나 다른 브라우저에서 열어 주세요.',
+    };
+    // The network loses one file of the first visit: the page's script
+    // (the menus cannot work then), the game's glue, or the game.
+    for (const [lost, language] of [['app.js', 'en'], ['totepon.js', 'ko'], ['totepon.wasm', 'ja']]) {
+      const page = await openGame(session, {
+        languages: [language],
+        ready: false,
+        loading: async (loadingPage) => {
+          await loadingPage.setRequestInterception(true);
+          loadingPage.on('request', (request) => (new URL(request.url()).pathname === `/${lost}`
+            ? request.abort('connectionreset') : request.continue()));
+        },
+      });
+      await page.waitForSelector('html[data-failed]', { timeout: 10000 });
+      assert.equal(await page.$eval('#unsupported', (e) => (e.checkVisibility() ? e.textContent : null)), messages[language], lost);
+      assert.equal(await page.$eval('#Mnew', (e) => e.disabled), true, 'New game is not offered');
+      assert.equal(await page.$eval('html', (e) => e.dataset.ready), undefined);
+      if (lost !== 'app.js') {
+        await openMenu(page, 'g');
+        assert.equal(await page.$eval('#Mgame', (e) => e.getAttribute('aria-expanded')), 'true', 'the menus work');
+      }
+      await shot(page, `web-lost-${lost}`);
+      assert.deepEqual(page.errors, [], 'nothing thrown unseen');
+      await page.browserContext().close();
+    }
+  });
+
+  it('opens How to Play before the game has loaded; the game, loaded meanwhile, plays once it closes', async () => {
+    let sendGame;
+    const gameAsked = new Promise((resolve) => { sendGame = resolve; });
+    const page = await openGame(session, {
+      ready: false,
+      loading: async (loadingPage) => {
+        await loadingPage.setRequestInterception(true);
+        loadingPage.on('request', (request) => {
+          if (new URL(request.url()).pathname === '/totepon.wasm') {
+            sendGame(() => request.continue());
+          } else {
+            request.continue();
+          }
+        });
+      },
+    });
+    const send = await gameAsked;
+    await menu(page, 'h', 'm');
+    await page.waitForSelector('dialog#hand[open]', { timeout: 5000 });
+    send();
+    await page.waitForSelector('html[data-ready]');
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => !document.getElementById('hand').open);
+    await menu(page, 'g', 'n');
+    assert.ok(Object.keys(answers).includes(await nextOrder(page)), 'a game starts and gives its first order');
+    assert.deepEqual(page.errors, [], 'nothing thrown unseen');
+    await page.browserContext().close();
+  });
+
   it('follows the browser\'s languages: Japanese, English or Korean where named, English where none the game has', async () => {
     const languageOf = async (languages) => {
       const page = await openGame(session, { languages });

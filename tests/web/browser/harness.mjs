@@ -128,8 +128,11 @@ function watch() {
 // incognito: false opens it in the browser's own profile, as an app is
 // installed from. ready: false does not wait for the game (a wait that
 // evaluates in the page counts as the player's activation to puppeteer).
+// loading(page): set up just before the page is loaded (the network's
+// answers, say).
 export async function openGame(session, {
   viewport = { width: 400, height: 400 }, stored, before: setUp, incognito = true, languages = ['ja-JP', 'ja'], ready = true,
+  loading,
 } = {}) {
   const { browser, origin, engine } = session;
   const context = incognito ? await browser.createBrowserContext() : browser.defaultBrowserContext();
@@ -149,6 +152,7 @@ export async function openGame(session, {
     await page.goto(`${origin}/fonts/gothic-subset.LICENSE.txt`);
     await page.evaluate((text) => localStorage.setItem('totepon/Data/score.dat', text), stored);
   }
+  if (loading) await loading(page);
   await page.goto(`${origin}/`);
   if (engine.cdp) page.cdp = await page.createCDPSession();
   if (ready) await page.waitForSelector('html[data-ready]');
