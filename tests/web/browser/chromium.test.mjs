@@ -435,7 +435,7 @@ function padStandIn() {
 const padButtons = { KeyA: 12, KeyZ: 13, KeyF: 3, KeyC: 0 };
 const start = 9;
 
-// The page's wake-ups (frames and timers asked for by app.js or pad.js) and
+// The page's wake-ups (frames and timers asked for by its script, app.js) and
 // reads of the pads over the next `ms` of the page's clock.
 async function wakeUpsOver(page, ms) {
   const from = await page.evaluate(() => ({ t: performance.now(), reads: window.testPads.reads }));

@@ -112,7 +112,7 @@ export function assertGaps(frames, seenTimes, gaps, what) {
 export function watchWakeUps() {
   // Only the page's own wake-ups count, not those of the test's waits (a
   // test's wait may poll at every frame): a callback is the page's when
-  // app.js or pad.js asked for it.
+  // the page's script (app.js, which holds the pads' code too) asked for it.
   const askedByPage = () => /\/(app|pad)\.js/.test(new Error().stack || '');
   const requestFrame = window.requestAnimationFrame.bind(window);
   window.requestAnimationFrame = (callback) => {
