@@ -256,9 +256,16 @@ TEST(SaveBestScoreTest, AKillAtAnyMomentLeavesOneWholeScore) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION child{};
-    ASSERT_TRUE(::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.path().c_str(),
-                                 &startup, &child))
-        << "error " << ::GetLastError();
+    // Wine now and then fails to start a program (error 1359, seen once on
+    // a machine's first run): a start that failed proves nothing about the
+    // save, so it is tried again, a few times.
+    bool started = false;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+      if (attempt > 0) ::Sleep(200);
+      started = ::CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.path().c_str(),
+                                 &startup, &child) != 0;
+    }
+    ASSERT_TRUE(started) << "error " << ::GetLastError();
     // Its first save, then a random moment.
     const ULONGLONG deadline = ::GetTickCount64() + 30000;
     bool saved = false;
