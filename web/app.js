@@ -4,7 +4,7 @@
 // Every rule lives in the game (totepon.wasm); nothing here decides anything
 // about play. This file only wires the page's parts, each a module of its
 // own:
-//   language.js  the page's texts in the player's language
+//   language.js  the game's texts in the player's language
 //   storage.js   the best score, kept in the browser
 //   view.js      the window: its texts, its bar, the note, its fit
 //   pictures.js  the chick's pictures
@@ -14,9 +14,10 @@
 //   keys.js, touch.js, pads.js  the player's answers
 //   startup.js   loading the game, or telling that it cannot run
 //   offline.js   the service worker, for offline play and whole updates
-// The page's head chose the language and shows the message when the game
-// cannot run (boot.js).
-import { language, QT_TRANSLATE_NOOP, tr, inPlayersLanguage, translatePage } from './language.js';
+// The page's first script (boot.js) put the page into the player's
+// language before it was first drawn, and shows the message when the game
+// cannot run.
+import { language, QT_TRANSLATE_NOOP, tr, inPlayersLanguage } from './language.js';
 import { scoreStorage } from './storage.js';
 import { createView } from './view.js';
 import { createPictures } from './pictures.js';
@@ -29,7 +30,6 @@ import { watchPads } from './pads.js';
 import { loadGame, cannotRun } from './startup.js';
 import { keepOffline } from './offline.js';
 
-translatePage();
 const pictures = createPictures(document.getElementById('ScreenPicture'));
 const view = createView({ onScale: pictures.fitted });
 const storage = scoreStorage(() => view.note(

@@ -1,13 +1,16 @@
-// The page's first script, put into its head as the site is built, so that
-// it runs in any browser, however old, before anything shows. It names the
-// page's language, and it says in the window when the game cannot run.
+// The page's first script, put into the page at the end of its body as the
+// site is built, so that it runs in any browser, however old, before the
+// page is first drawn. It puts the page into the player's language, and it
+// says in the window when the game cannot run.
 //
 // The page's language: the game's own Japanese, or a translation from the
 // same Qt Linguist files as the desktop's windows (the table #translations,
 // put into the page beside this script). The first of the browser's
 // languages that is Japanese or has a translation wins; a browser that
 // names only others gets English. It goes into <html lang>, where the
-// page's script (app.js) reads it.
+// page's script (app.js) reads it, and the page's own texts are put into it
+// here, so that no Japanese shows first, whether the page's script comes
+// late (a slow network) or never.
 //
 // The game cannot run where the page's script never starts (a browser
 // without modules, or a network that lost app.js), or where the game itself
@@ -16,7 +19,8 @@
 // window then says so in the player's language, and New game is not offered;
 // the menus and the help windows work wherever app.js runs.
 //
-// Written as the oldest browsers read it (no arrow functions, no const).
+// Written as the oldest browsers read it (no arrow functions, no const, no
+// newer DOM than they have).
 (function () {
   var root = document.documentElement;
   var table = document.getElementById('translations');
@@ -31,13 +35,85 @@
     return translations.en ? 'en' : 'ja';
   })();
   root.lang = language;
+  var translation = translations[language] || {};
 
   // Marks a text of context for translation (Qt's lupdate finds these) and
   // gives the pair to look it up by.
   function QT_TRANSLATE_NOOP(context, source) { return [context, source]; }
   function tr(text) {
-    var texts = translations[language] && translations[language][text[0]];
+    var texts = translation[text[0]];
     return (texts && texts[text[1]]) || text[1];
+  }
+
+  // The page's own texts, by the element that shows them: as its text, as
+  // a menu caption (an ampersand before the access key) or in an attribute.
+  var pageTexts = [
+    ['#Mgame', 'menu', QT_TRANSLATE_NOOP('Game', 'ゲーム(&G)')],
+    ['#Mnew', 'menu', QT_TRANSLATE_NOOP('Game', '新規ゲーム(&N)')],
+    ['#Mend', 'menu', QT_TRANSLATE_NOOP('Game', '終了(&X)')],
+    ['#Mhelp', 'menu', QT_TRANSLATE_NOOP('Game', 'ヘルプ(&H)')],
+    ['#Mver', 'menu', QT_TRANSLATE_NOOP('Game', 'バージョン情報(&V)')],
+    ['#Mhand', 'menu', QT_TRANSLATE_NOOP('Game', '操作説明(&M)')],
+    ['#TitleL', 'text', QT_TRANSLATE_NOOP('Game', 'とてぽんのはたあげゲーム')],
+    ['#MaruL', 'text', QT_TRANSLATE_NOOP('Game', 'かいすう:')],
+    ['#handTitle', 'text', QT_TRANSLATE_NOOP('Hand', '操作説明')],
+    ['.handL[data-index="0"]', 'text', QT_TRANSLATE_NOOP('Hand', 'しろはたをあげる:Aキー')],
+    ['.handL[data-index="1"]', 'text', QT_TRANSLATE_NOOP('Hand', 'しろはたをさげる:Zキー')],
+    ['.handL[data-index="2"]', 'text', QT_TRANSLATE_NOOP('Hand', 'あかはたをあげる:Fキー')],
+    ['.handL[data-index="3"]', 'text', QT_TRANSLATE_NOOP('Hand', 'あかはたをさげる:Cキー')],
+    ['#verTitle', 'text', QT_TRANSLATE_NOOP('Ver', 'バージョン情報')],
+    ['#VerL01', 'text', QT_TRANSLATE_NOOP('Ver', 'とてぽんのはたあげゲームVer1.00')],
+    ['#VerL02', 'text', QT_TRANSLATE_NOOP('Ver', '(C) 2026 とてぽん工房')],
+    ['#menubar', 'aria-label', QT_TRANSLATE_NOOP('Page', 'メニュー')],
+    ['#ScreenPicture', 'alt', QT_TRANSLATE_NOOP('Page', 'しろいはたと あかいはたを もった ひよこの とてぽん')],
+    ['#TimeberMax', 'aria-label', QT_TRANSLATE_NOOP('Page', 'のこりじかん')],
+    ['#touch', 'aria-label', QT_TRANSLATE_NOOP('Page', 'はたのボタン')],
+    ['#touch [data-code="KeyA"]', 'text', QT_TRANSLATE_NOOP('Page', 'しろ あげる')],
+    ['#touch [data-code="KeyZ"]', 'text', QT_TRANSLATE_NOOP('Page', 'しろ さげる')],
+    ['#touch [data-code="KeyF"]', 'text', QT_TRANSLATE_NOOP('Page', 'あか あげる')],
+    ['#touch [data-code="KeyC"]', 'text', QT_TRANSLATE_NOOP('Page', 'あか さげる')],
+    ['dialog .close', 'aria-label', QT_TRANSLATE_NOOP('Page', '閉じる')],
+  ];
+
+  // A menu caption: its access key underlined, and kept for the keys.
+  function showCaption(element, caption) {
+    var at = caption.indexOf('&');
+    var letter = caption.charAt(at + 1);
+    var underlined = document.createElement('u');
+    underlined.textContent = letter;
+    element.textContent = '';
+    element.appendChild(document.createTextNode(caption.slice(0, at)));
+    element.appendChild(underlined);
+    element.appendChild(document.createTextNode(caption.slice(at + 2)));
+    element.setAttribute('data-key', letter.toLowerCase());
+    if (element.hasAttribute('aria-keyshortcuts')) element.setAttribute('aria-keyshortcuts', 'Alt+' + letter.toUpperCase());
+  }
+
+  // The page is written in the game's Japanese.
+  if (language !== 'ja') {
+    for (var i = 0; i < pageTexts.length; i += 1) {
+      var how = pageTexts[i][1];
+      var text = tr(pageTexts[i][2]);
+      var elements = document.querySelectorAll(pageTexts[i][0]);
+      for (var j = 0; j < elements.length; j += 1) {
+        if (how === 'menu') {
+          showCaption(elements[j], text);
+        } else if (how === 'text') {
+          elements[j].textContent = text;
+        } else {
+          elements[j].setAttribute(how, text);
+        }
+      }
+    }
+    // The key help also gives each order as the game shows it, with its
+    // key: the translation's own markup (a table), built into the page.
+    var orders = translation.Hand && translation.Hand.handOrders;
+    if (orders) {
+      var ordersTable = document.getElementById('handOrders');
+      ordersTable.innerHTML = orders;
+      ordersTable.hidden = false;
+      document.getElementById('hand').className += ' teaches';
+    }
   }
 
   function cannotRun(reason) {

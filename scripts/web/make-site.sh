@@ -27,8 +27,9 @@ minify=(esbuild --log-level=warning --charset=utf8 --minify)
 cp "$built/totepon.wasm" "$site/"
 # The style goes into the page itself, and so do the table of the
 # translations, made from the same Qt Linguist files as the desktop's, and
-# the page's first script (boot.js, written for any browser): the first
-# paint waits for no second request.
+# the page's first script (boot.js, written for any browser), which puts
+# the page into the player's language: the first paint waits for no second
+# request.
 /usr/bin/python3 "$source/scripts/web/translations.py" "$source"/translations/totepon_*.ts >"$site/translations.json"
 "${minify[@]}" "$source/web/style.css" --outfile="$site/style.css"
 "${minify[@]}" --target=es5 "$source/web/boot.js" --outfile="$site/boot.js"

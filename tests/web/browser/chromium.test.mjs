@@ -150,6 +150,13 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
       assert.equal(await page.$eval('#unsupported', (e) => (e.checkVisibility() ? e.textContent : null)), messages[language], lost);
       assert.equal(await page.$eval('#Mnew', (e) => e.disabled), true, 'New game is not offered');
       assert.equal(await page.$eval('html', (e) => e.dataset.ready), undefined);
+      if (language !== 'ja') {
+        // The page's own texts are in the player's language too, with or
+        // without its script.
+        assert.equal(await text(page, 'TitleL'), translated[language].game);
+        assert.equal(await text(page, 'MaruL'), translated[language].score);
+        assert.equal(await text(page, 'Mgame'), translated[language].menus[0]);
+      }
       if (lost !== 'app.js') {
         await openMenu(page, 'g');
         assert.equal(await page.$eval('#Mgame', (e) => e.getAttribute('aria-expanded')), 'true', 'the menus work');
