@@ -1,12 +1,12 @@
 // The page around the game: it draws what the game shows, hands it the
 // keys, the taps, the pads and the menu commands with the page's clock,
-// plays the voice, keeps the best score and fits the window to the screen.
+// plays the voice and keeps the best score.
 // Every rule lives in the game (totepon.wasm); nothing here decides anything
 // about play. This file only wires the page's parts, each a module of its
 // own:
 //   language.js  the game's texts in the player's language
 //   storage.js   the best score, kept in the browser
-//   view.js      the window: its texts, its bar, the note, its fit
+//   view.js      the window: its texts, its bar, the note
 //   pictures.js  the chick's pictures
 //   voice.js     the voice, through Web Audio
 //   frames.js    the page's clock, which runs the game's steps when due
@@ -15,8 +15,8 @@
 //   startup.js   loading the game, or telling that it cannot run
 //   offline.js   the service worker, for offline play and whole updates
 // The page's first script (boot.js) put the page into the player's
-// language before it was first drawn, and shows the message when the game
-// cannot run.
+// language and fitted the window to the viewport before it was first drawn,
+// and shows the message when the game cannot run.
 import { language, QT_TRANSLATE_NOOP, tr, inPlayersLanguage } from './language.js';
 import { scoreStorage } from './storage.js';
 import { createView } from './view.js';
@@ -31,7 +31,7 @@ import { loadGame, cannotRun } from './startup.js';
 import { keepOffline } from './offline.js';
 
 const pictures = createPictures(document.getElementById('ScreenPicture'));
-const view = createView({ onScale: pictures.fitted });
+const view = createView();
 const storage = scoreStorage(() => view.note(
   tr(QT_TRANSLATE_NOOP('Page', 'このブラウザではハイスコアを保存できません。ゲームはそのまま遊べます。')),
 ));

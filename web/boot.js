@@ -1,7 +1,8 @@
 // The page's first script, put into the page at the end of its body as the
 // site is built, so that it runs in any browser, however old, before the
-// page is first drawn. It puts the page into the player's language, and it
-// says in the window when the game cannot run.
+// page is first drawn. It puts the page into the player's language, fits
+// the window to the viewport, and says in the window when the game cannot
+// run.
 //
 // The page's language: the game's own Japanese, or a translation from the
 // same Qt Linguist files as the desktop's windows (the table #translations,
@@ -114,6 +115,31 @@
       ordersTable.hidden = false;
       document.getElementById('hand').className += ' teaches';
     }
+  }
+
+  // The window's fit: style.css lays it out in the desktop window's own
+  // pixels (400 wide); it is scaled as a whole (--scale) to show whole and
+  // keep its proportions, and centred. It is fitted here, before its first
+  // frame, so that it never shows cut off and then jumps, however late the
+  // page's script comes; and again whenever the viewport or the window's
+  // own height changes (the note under it). Each fit is told to the page's
+  // script (the event totepon-fitted), which takes the pictures' sharpness
+  // from it.
+  var game = document.getElementById('Game');
+  function fit() {
+    var height = game.offsetHeight;
+    var scale = Math.min(window.innerWidth / 400, window.innerHeight / height);
+    root.style.setProperty('--scale', String(scale));
+    game.style.top = Math.max(0, (window.innerHeight - height * scale) / 2) + 'px';
+    if (typeof CustomEvent === 'function') document.dispatchEvent(new CustomEvent('totepon-fitted'));
+  }
+  window.addEventListener('resize', fit);
+  // A resize observer first reports as the first frame is laid out, before
+  // it is drawn: the fit then costs no layout of its own.
+  if (window.ResizeObserver) {
+    new ResizeObserver(fit).observe(game);
+  } else {
+    fit();
   }
 
   function cannotRun(reason) {

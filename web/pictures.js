@@ -24,6 +24,20 @@ export function createPictures(picture) {
     }
   }
 
+  // The window has been fitted to the viewport (boot.js sets its scale,
+  // --scale): each of its own pixels now takes the scale times the screen's
+  // pixel ratio of the screen's pixels. A window shown past its own pixels
+  // wants the other pictures sharp too.
+  function fitted() {
+    const scale = Number(document.documentElement.style.getPropertyValue('--scale')) || 1;
+    const wanted = (window.devicePixelRatio || 1) * scale > 1.01;
+    if (wanted === sharp) return;
+    sharp = wanted;
+    if (ahead) loadEvery();
+  }
+  document.addEventListener('totepon-fitted', fitted);
+  fitted();
+
   return {
     // Settles once the picture on screen has been drawn (or could not be):
     // after the first frame that shows it.
@@ -32,14 +46,6 @@ export function createPictures(picture) {
     show(name) {
       picture.srcset = renders(name);
       picture.src = `pictures/${name}.webp`;
-    },
-    // Each of the window's pixels now takes `screenPixels` of the screen's:
-    // a window grown past its pixels wants the other pictures sharp too.
-    fitted(screenPixels) {
-      const wanted = screenPixels > 1.01;
-      if (wanted === sharp) return;
-      sharp = wanted;
-      if (ahead) loadEvery();
     },
     loadAhead() {
       ahead = true;

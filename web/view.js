@@ -1,26 +1,11 @@
 // The game's window on the page: the texts and the bar as the game sets
-// them, the note under the window, and the window's fit to the viewport.
-// style.css lays the window out in the desktop window's own pixels (400
-// wide); it is scaled as a whole (--scale) to show whole and keep its
-// proportions.
+// them, and the note under the window. The page's first script (boot.js)
+// fits the window to the viewport, and fits it again as the note shows.
 
-export function createView({ onScale }) {
-  const game = document.getElementById('Game');
+export function createView() {
   const note = document.getElementById('note');
   const bar = document.getElementById('TimeberMin');
   const barBox = document.getElementById('TimeberMax');
-
-  // onScale hears of each fit: how many of the screen's pixels each of the
-  // window's own pixels takes.
-  function fit() {
-    const height = game.offsetHeight;
-    const scale = Math.min(window.innerWidth / 400, window.innerHeight / height);
-    document.documentElement.style.setProperty('--scale', String(scale));
-    game.style.top = `${Math.max(0, (window.innerHeight - height * scale) / 2)}px`;
-    onScale((window.devicePixelRatio || 1) * scale);
-  }
-  window.addEventListener('resize', fit);
-  fit();
 
   return {
     setTitle(text) { document.title = text; },
@@ -34,7 +19,6 @@ export function createView({ onScale }) {
       if (!note.hidden) return;
       note.textContent = text;
       note.hidden = false;
-      fit();
     },
   };
 }

@@ -167,6 +167,46 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     }
   });
 
+  it('fits the window whole and centred into the viewport before the page\'s script has come, and again as the viewport or the window changes', async () => {
+    // Where the window shows, once drawn: its box on the screen, and the
+    // viewport's.
+    const placed = (page) => page.evaluate(async () => {
+      await new Promise((resolve) => { requestAnimationFrame(() => requestAnimationFrame(resolve)); });
+      const box = document.getElementById('Game').getBoundingClientRect();
+      return { left: box.left, top: box.top, right: box.right, bottom: box.bottom, width: innerWidth, height: innerHeight };
+    });
+    const assertFitted = (at, when) => {
+      const where = `${when}: ${JSON.stringify(at)}`;
+      assert.ok(at.left >= -0.5 && at.top >= -0.5 && at.right <= at.width + 0.5 && at.bottom <= at.height + 0.5, `whole, ${where}`);
+      assert.ok(Math.abs(at.left - (at.width - at.right)) < 1 && Math.abs(at.top - (at.height - at.bottom)) < 1, `centred, ${where}`);
+      assert.ok(Math.abs(at.right - at.left - at.width) < 1 || Math.abs(at.bottom - at.top - at.height) < 1, `filling, ${where}`);
+    };
+    // A slow network: the page's script has not come yet (it is held back
+    // until the window has been looked at). Storage cannot be read, so once
+    // the script runs a note grows the window.
+    const page = await (await session.browser.createBrowserContext()).newPage();
+    await page.setViewport(phone);
+    await page.evaluateOnNewDocument(() => {
+      Storage.prototype.getItem = () => { throw new DOMException('denied', 'SecurityError'); };
+    });
+    await page.setRequestInterception(true);
+    let sendScript;
+    const scriptAsked = new Promise((resolve) => { sendScript = resolve; });
+    page.on('request', (request) => (new URL(request.url()).pathname === '/app.js' ? sendScript(request) : request.continue()));
+    const loaded = page.goto(`${session.origin}/`);
+    await page.waitForFunction(() => document.getElementById('ScreenPicture').complete);
+    assertFitted(await placed(page), 'a phone, before the page\'s script');
+    // Turned on its side (the same device: another would load the page again).
+    await page.setViewport({ ...phone, width: 844, height: 390 });
+    assertFitted(await placed(page), 'the phone on its side, before the page\'s script');
+    (await scriptAsked).continue();
+    await loaded;
+    await page.waitForSelector('html[data-ready]');
+    assert.equal(await page.$eval('#note', (e) => e.hidden), false, 'the note shows');
+    assertFitted(await placed(page), 'with the note');
+    await page.browserContext().close();
+  });
+
   it('opens How to Play before the game has loaded; the game, loaded meanwhile, plays once it closes', async () => {
     let sendGame;
     const gameAsked = new Promise((resolve) => { sendGame = resolve; });
