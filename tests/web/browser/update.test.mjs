@@ -178,11 +178,21 @@ async function visit(page, what, expected) {
 
 // Waits until the worker has nothing installing or waiting: the check for
 // a new sw.js has ended, in a new build's activation or in none.
+// A wait that ends unsettled says what it last saw.
 async function workerSettled(page) {
-  await page.waitForFunction(async () => {
+  const settled = page.waitForFunction(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
     return registration?.active?.state === 'activated' && !registration.installing && !registration.waiting;
   }, { timeout: 20000, polling: 100 });
+  await settled.catch(async (error) => {
+    const seen = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      const worker = (w) => (w ? `${new URL(w.scriptURL).search} ${w.state}` : null);
+      return registration && ['installing', 'waiting', 'active'].map((role) => `${role}: ${worker(registration[role])}`).join(', ');
+    });
+    throw new Error(`${error.message}; the worker: ${seen}; the page's controller: ${
+      await page.evaluate(() => navigator.serviceWorker.controller?.scriptURL ?? null)}`);
+  });
 }
 
 const hasCache = (page, name) => page.evaluate((cache) => caches.has(cache), name);
