@@ -176,13 +176,17 @@ async function visit(page, what, expected) {
   return wholeBuild(page, what, expected);
 }
 
-// Waits until the worker has nothing installing or waiting: the check for
-// a new sw.js has ended, in a new build's activation or in none.
-// A wait that ends unsettled says what it last saw.
+// Waits until the worker of the page's language is the active one, with
+// nothing installing or waiting: the check for a new sw.js has ended, in a
+// new build's activation or in none. (The page registers its language's
+// worker once it has loaded: until then another language's may be the
+// active one, settled.) A wait that ends unsettled says what it last saw.
 async function workerSettled(page) {
   const settled = page.waitForFunction(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
-    return registration?.active?.state === 'activated' && !registration.installing && !registration.waiting;
+    const own = `lang=${document.documentElement.lang}`;
+    return registration?.active?.state === 'activated' && registration.active.scriptURL.endsWith(own)
+      && !registration.installing && !registration.waiting;
   }, { timeout: 20000, polling: 100 });
   await settled.catch(async (error) => {
     const seen = await page.evaluate(async () => {
