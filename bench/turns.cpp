@@ -37,14 +37,14 @@ class TimedWindow : public totepon::GameWindow {
  public:
   explicit TimedWindow(totepon::Game& game) : game_(game) {}
   void Show() override { game_.Show(); }
-  void SetTitle(const std::string& t) override { game_.SetTitle(t); }
-  void SetTitleL(const std::string& t) override {
+  void SetTitle(std::int16_t best) override { game_.SetTitle(best); }
+  void SetTitleL(totepon::Line line) override {
     orders.push_back(Clock::now());
     passes.push_back(0);
     lastBar.push_back(Clock::now());
-    game_.SetTitleL(t);
+    game_.SetTitleL(line);
   }
-  void SetMaruInt(const std::string& t) override { game_.SetMaruInt(t); }
+  void SetMaruInt(std::int16_t score) override { game_.SetMaruInt(score); }
   void ShowPicture(totepon::Picture p) override { game_.ShowPicture(p); }
   double TimeberMaxWidth() const override { return game_.TimeberMaxWidth(); }
   double TimeberMinWidth() const override { return game_.TimeberMinWidth(); }

@@ -3,16 +3,16 @@
 // two random draws pick its order.
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "Clips.h"
 #include "Keys.h"
+#include "Lines.h"
 
 namespace totepon {
 
 struct Order {
   Clip clip;                                  // its voice, named by the order's code (WdoU...)
-  std::string_view caption;                   // shown over the picture while the order runs
+  Line caption;                               // shown over the picture while the order runs
   Key answer;                                 // the key that clears the turn
   std::array<Key, 3> losing;                  // the keys that lose it, in test order
   std::array<std::int16_t, 2> passAtTimeOut;  // flag states that clear it when time runs out
@@ -21,14 +21,14 @@ struct Order {
 // OrderNo 1 to 8. A do-not order demands the opposite of the move it names,
 // so order 3 is judged like order 2, 4 like 1, 7 like 6 and 8 like 5.
 inline constexpr std::array<Order, 8> kOrders = {{
-    {Clip::WdoU, "「しろ」あげて♪", Key::A, {Key::Z, Key::C, Key::F}, {2, 4}},
-    {Clip::WdoD, "「しろ」さげて♪", Key::Z, {Key::A, Key::C, Key::F}, {1, 3}},
-    {Clip::WdnU, "「しろ」あげないで♪", Key::Z, {Key::A, Key::C, Key::F}, {1, 3}},
-    {Clip::WdnD, "「しろ」さげないで♪", Key::A, {Key::Z, Key::C, Key::F}, {2, 4}},
-    {Clip::RdoU, "「あか」あげて♪", Key::F, {Key::Z, Key::C, Key::A}, {3, 4}},
-    {Clip::RdoD, "「あか」さげて♪", Key::C, {Key::Z, Key::A, Key::F}, {1, 2}},
-    {Clip::RdnU, "「あか」あげないで♪", Key::C, {Key::Z, Key::A, Key::F}, {1, 2}},
-    {Clip::RdnD, "「あか」さげないで♪", Key::F, {Key::Z, Key::C, Key::A}, {3, 4}},
+    {Clip::WdoU, Line::WdoU, Key::A, {Key::Z, Key::C, Key::F}, {2, 4}},
+    {Clip::WdoD, Line::WdoD, Key::Z, {Key::A, Key::C, Key::F}, {1, 3}},
+    {Clip::WdnU, Line::WdnU, Key::Z, {Key::A, Key::C, Key::F}, {1, 3}},
+    {Clip::WdnD, Line::WdnD, Key::A, {Key::Z, Key::C, Key::F}, {2, 4}},
+    {Clip::RdoU, Line::RdoU, Key::F, {Key::Z, Key::C, Key::A}, {3, 4}},
+    {Clip::RdoD, Line::RdoD, Key::C, {Key::Z, Key::A, Key::F}, {1, 2}},
+    {Clip::RdnU, Line::RdnU, Key::C, {Key::Z, Key::A, Key::F}, {1, 2}},
+    {Clip::RdnD, Line::RdnD, Key::F, {Key::Z, Key::C, Key::A}, {3, 4}},
 }};
 
 constexpr const Order& OrderOf(std::int16_t orderNo) { return kOrders[orderNo - 1]; }

@@ -37,10 +37,6 @@ std::string ScoreFileText(std::int16_t best) {
   return sign + std::to_string(best < 0 ? -static_cast<int>(best) : best) + " \r\n";
 }
 
-std::string BestScoreTitle(std::int16_t best) {
-  return "とてぽんのはたあげゲーム<ハイスコア:" + std::to_string(best) + ">";
-}
-
 namespace {
 
 SaveOutcome Problem(const fs::path& file, const std::string& what) {

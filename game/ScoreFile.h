@@ -41,7 +41,4 @@ class ScoreFile : public ScoreStore {
   std::filesystem::path file_;
 };
 
-// The main window's title for a best score: "とてぽんのはたあげゲーム<ハイスコア:12>".
-std::string BestScoreTitle(std::int16_t best);
-
 }  // namespace totepon

@@ -2,12 +2,10 @@
 
 #include <algorithm>
 #include <limits>
-#include <string>
 #include <utility>
 
 #include "Flags.h"
 #include "NumberText.h"
-#include "ScoreFile.h"
 #include "Timings.h"
 
 namespace totepon {
@@ -19,7 +17,7 @@ System::~System() { Abandon(); }
 void System::Main() {
   HiScore = ports_.scores.Read();
   ports_.window.Show();
-  ports_.window.SetTitle(BestScoreTitle(HiScore));
+  ports_.window.SetTitle(HiScore);
 }
 
 void System::NewGame() {
@@ -43,7 +41,7 @@ void System::Abandon() {
 
 bool System::GameRunning() const { return game_ && !game_->Done(); }
 
-void System::ShowScore() { ports_.window.SetMaruInt(std::to_string(MaruCount)); }
+void System::ShowScore() { ports_.window.SetMaruInt(MaruCount); }
 
 // The new-game intro, then the turns.
 Task<> System::PlayGame() {
@@ -52,7 +50,7 @@ Task<> System::PlayGame() {
   TimeLimit = kStartTimeLimit;
   FlagState = kBothDown;
   ports_.window.ShowPicture(Picture::WdRd);
-  ports_.window.SetMaruInt("0");
+  ports_.window.SetMaruInt(0);
   ports_.sound.WakeUp();
   co_await Wait(timing::kBeforeFirstLine);
   ports_.sound.PlayClip(Clip::S001);
@@ -92,7 +90,7 @@ void System::NextTurn() {
 // shrinks, until a key decides the turn or the passes run out.
 Task<System::Verdict> System::RunOrder() {
   const Order& order = OrderOf(OrderNo);
-  ports_.window.SetTitleL(std::string(order.caption));
+  ports_.window.SetTitleL(order.caption);
   ports_.sound.PlayClip(order.clip);
   for (Key key : kAnswerKeys) ports_.keys.Read(key);  // forget presses made before the order
   BarStep = Rounded(ports_.window.TimeberMinWidth() / TimeLimit);
@@ -123,21 +121,21 @@ void System::ShowFlags() {
 
 Task<> System::GameOver() {
   GameWindow& window = ports_.window;
-  window.SetTitleL("………");
+  window.SetTitleL(Line::Blank);
   co_await Wait(timing::kBlankLine);
   window.ShowPicture(Picture::miss);
-  window.SetTitleL("…しっぱいしちゃった……");
+  window.SetTitleL(Line::Failure);
   ports_.sound.PlayClip(Clip::End001);
   co_await Wait(timing::kFailureLine);
   window.ShowPicture(Picture::WdRd);
-  window.SetTitleL("でも…");
+  window.SetTitleL(Line::But);
   ports_.sound.PlayClip(Clip::End002);
   co_await Wait(timing::kButLine);
   window.ShowPicture(Picture::WuRu);
-  window.SetTitleL("またあそんでね♪");
+  window.SetTitleL(Line::Goodbye);
   ports_.sound.PlayClip(Clip::End003);
   co_await Wait(timing::kGoodbyeLine);
-  window.SetTitleL("とてぽんのはたあげゲーム");
+  window.SetTitleL(Line::GameName);
   window.ShowPicture(Picture::WdRd);
   window.SetTimeberMinWidth(window.TimeberMaxWidth());
   RecordScore();
@@ -149,7 +147,7 @@ Task<> System::GameOver() {
 void System::RecordScore() {
   if (MaruCount <= HiScore) return;
   HiScore = MaruCount;
-  ports_.window.SetTitle(BestScoreTitle(HiScore));
+  ports_.window.SetTitle(HiScore);
   const SaveOutcome saved = ports_.scores.Save(HiScore);
   if (!saved) ports_.reporter.Report(saved.problem);
 }

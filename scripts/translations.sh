@@ -15,10 +15,11 @@ lupdate=$(command -v lupdate || true)
 [ -x /usr/lib/qt6/bin/lupdate ] && lupdate=/usr/lib/qt6/bin/lupdate
 [ -n "$lupdate" ] || { echo "no lupdate (Debian: qt6-l10n-tools)" >&2; exit 1; }
 
-# Where the translatable texts are: the windows' code and definitions, the
-# page's scripts (their own texts; the rest they share with the windows), and
-# the voice's lines (context "Voice", what each clip says, read from the
-# voice tool's list into a script that lupdate reads).
+# Where the translatable texts are: the lines the rules show (their table),
+# the windows' code and definitions, the page's scripts (their own texts;
+# the rest they share with the windows), and the voice's lines (context
+# "Voice", what each clip says, read from the voice tool's list into a
+# script that lupdate reads).
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 sed -n 's/^say \([A-Za-z0-9]*\) *[0-9]* *\([0-9]*\) *"\(.*\)"$/\/\/: Clip \1: spoken in at most \2 ms\nQT_TRANSLATE_NOOP("Voice", "\3");/p' \
@@ -29,7 +30,7 @@ mkdir "$scratch/web"
 for module in web/*.js; do
   sed -E '/^import .* from /d; s/^export (default )?//' "$module" >"$scratch/web/${module#web/}"
 done
-sources=(ui/*.cpp ui/*.h ui/*.ui "$scratch"/web/*.js "$scratch/lines.js")
+sources=(game/Lines.h ui/*.cpp ui/*.h ui/*.ui "$scratch"/web/*.js "$scratch/lines.js")
 
 # Runs lupdate for one translation file; no line numbers, so that editing
 # the code around a text leaves the file alone.

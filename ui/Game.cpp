@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "Fonts.h"
-#include "ShownTexts.h"
+#include "LineTexts.h"
 #include "Twips.h"
 #include "ui_Game.h"
 
@@ -77,11 +77,11 @@ Game::~Game() = default;
 
 void Game::Show() { show(); }
 
-void Game::SetTitle(const std::string& text) { setWindowTitle(InPlayersLanguage(text)); }
+void Game::SetTitle(std::int16_t best) { setWindowTitle(BestScoreTitle(best)); }
 
-void Game::SetTitleL(const std::string& text) { ui_->TitleL->setText(InPlayersLanguage(text)); }
+void Game::SetTitleL(Line line) { ui_->TitleL->setText(InPlayersLanguage(line)); }
 
-void Game::SetMaruInt(const std::string& text) { ui_->MaruInt->setText(QString::fromStdString(text)); }
+void Game::SetMaruInt(std::int16_t score) { ui_->MaruInt->setText(QString::number(score)); }
 
 const QPixmap& Game::Stock(Picture picture) {
   const bool sharp = devicePixelRatioF() > 1;

@@ -24,9 +24,9 @@ class Game : public QMainWindow, public GameWindow {
   ~Game() override;
 
   void Show() override;
-  void SetTitle(const std::string& text) override;
-  void SetTitleL(const std::string& text) override;
-  void SetMaruInt(const std::string& text) override;
+  void SetTitle(std::int16_t best) override;
+  void SetTitleL(Line line) override;
+  void SetMaruInt(std::int16_t score) override;
   void ShowPicture(Picture picture) override;
   double TimeberMaxWidth() const override;
   double TimeberMinWidth() const override;

@@ -2,7 +2,7 @@
 // The game's window in a page: it keeps what the window shows, and the page
 // draws it once a frame (Draw), however often the game changed it meanwhile.
 // The layout is the desktop window's, in its pixels: the page scales it.
-#include <string>
+#include <cstdint>
 
 #include "GameWindow.h"
 
@@ -13,9 +13,9 @@ class PageWindow : public GameWindow {
   PageWindow();
 
   void Show() override {}
-  void SetTitle(const std::string& text) override;
-  void SetTitleL(const std::string& text) override;
-  void SetMaruInt(const std::string& text) override;
+  void SetTitle(std::int16_t best) override;
+  void SetTitleL(Line line) override;
+  void SetMaruInt(std::int16_t score) override;
   void ShowPicture(Picture picture) override;
   double TimeberMaxWidth() const override;
   double TimeberMinWidth() const override { return timeberMinTwips_; }
@@ -37,9 +37,9 @@ class PageWindow : public GameWindow {
       value = v;
     }
   };
-  Shown<std::string> title_{};
-  Shown<std::string> titleL_{};
-  Shown<std::string> maruInt_{};
+  Shown<std::int16_t> best_{};
+  Shown<Line> titleL_{};
+  Shown<std::int16_t> maruInt_{};
   Shown<Picture> picture_{};
   Shown<int> barPixels_{};
   double timeberMinTwips_ = 0;

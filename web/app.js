@@ -17,7 +17,7 @@
 // The page's first script (boot.js) put the page into the player's
 // language and fitted the window to the viewport before it was first drawn,
 // and shows the message when the game cannot run.
-import { language, QT_TRANSLATE_NOOP, tr, inPlayersLanguage } from './language.js';
+import { language, QT_TRANSLATE_NOOP, tr } from './language.js';
 import { scoreStorage } from './storage.js';
 import { createView } from './view.js';
 import { createPictures } from './pictures.js';
@@ -62,10 +62,13 @@ const answer = (code, down, time) => game?.key(code, down, time);
 watchKeys({ menus, answer, blur: () => game?.blur() });
 watchTouch({ ready: () => game !== null, answer });
 
-// What the game calls (see Page.cpp and PageWindow.cpp).
+// What the game calls (see Page.cpp and PageWindow.cpp). The game names
+// each line it shows by the context and the text that the translations
+// know it by; the title's %1 stands for the best score.
 const page = {
-  setTitle: (text) => view.setTitle(inPlayersLanguage(text)),
-  setText: (id, text) => view.setText(id, inPlayersLanguage(text)),
+  setTitle: (context, text, best) => view.setTitle(tr([context, text]).replace('%1', String(best))),
+  setLine: (id, context, text) => view.setText(id, tr([context, text])),
+  setNumber: (id, number) => view.setText(id, String(number)),
   showPicture: pictures.show,
   setBar: view.setBar,
   playClip: voice.play,

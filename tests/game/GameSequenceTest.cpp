@@ -8,6 +8,7 @@
 namespace totepon {
 namespace {
 
+using testing::BestScoreTitle;
 using testing::Event;
 using testing::GameHarness;
 using testing::ReadFile;

@@ -28,7 +28,7 @@ class JudgingTest : public ::testing::TestWithParam<Situation> {
     game->clock.AdvanceBy(1);
     game->system.FlagState = GetParam().state;
     game->clock.AdvanceTo(GameHarness::kIntro);
-    EXPECT_EQ(game->window.titleL, OrderOf(GetParam().order).caption);
+    EXPECT_EQ(game->window.titleL, TextOf(OrderOf(GetParam().order).caption).text);
     return game;
   }
 

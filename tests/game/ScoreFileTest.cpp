@@ -286,11 +286,5 @@ TEST(SaveBestScoreTest, AKillAtAnyMomentLeavesOneWholeScore) {
 }
 #endif
 
-TEST(BestScoreTitleTest, IsThePrefixTheScoreAndAClosingBracket) {
-  EXPECT_EQ(BestScoreTitle(0), "とてぽんのはたあげゲーム<ハイスコア:0>");
-  EXPECT_EQ(BestScoreTitle(12), "とてぽんのはたあげゲーム<ハイスコア:12>");
-  EXPECT_EQ(BestScoreTitle(-3), "とてぽんのはたあげゲーム<ハイスコア:-3>");
-}
-
 }  // namespace
 }  // namespace totepon

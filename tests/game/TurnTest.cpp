@@ -112,7 +112,7 @@ TEST_F(TurnTest, EveryTurnReseedsAndDrawsTwoNumbers) {
 // Plays turn after turn, answering each order with its key a few passes in.
 struct AutoPlayer {
   explicit AutoPlayer(GameHarness& game) : game(game) {
-    game.window.onTitleL = [this](const std::string& caption) {
+    game.window.onTitleL = [this](Line caption) {
       for (const Order& order : kOrders) {
         if (order.caption == caption) {
           this->game.clock.After(3, [this, &order] { this->game.keys.Tap(order.answer); });
@@ -142,7 +142,7 @@ TEST_F(TurnTest, OrderOneComesThreeTimesInTenAndEveryOtherOnceInTen) {
   ScoreFile scores(folder / "score.dat");
   System system({window, keys, sound, clock, seeded, reporter, scores});
   std::array<int, 8> counts{};
-  window.onTitleL = [&](const std::string& caption) {
+  window.onTitleL = [&](Line caption) {
     for (const Order& order : kOrders) {
       if (order.caption == caption) {
         ++counts[&order - kOrders.data()];
@@ -240,7 +240,7 @@ TEST_F(TurnTest, ALongGameKeepsItsMemoryAndStackFlat) {
     if (!highest || &here > highest) highest = &here;
   };
   const auto previous = game.window.onTitleL;
-  game.window.onTitleL = [&](const std::string& caption) {
+  game.window.onTitleL = [&](Line caption) {
     measure();
     previous(caption);
   };

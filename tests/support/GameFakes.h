@@ -40,23 +40,30 @@ class EventLog {
   std::vector<Event> events_;
 };
 
+// The window's title in the game's own Japanese, for a best score.
+inline std::string BestScoreTitle(std::int16_t best) {
+  std::string title(TextOf(Line::BestScoreTitle).text);
+  return title.replace(title.find("%1"), 2, std::to_string(best));
+}
+
+// Shows and logs what the rules show as the game's own Japanese reads it.
 class FakeWindow : public GameWindow {
  public:
   explicit FakeWindow(EventLog& log) : log_(log) {}
   void Show() override { log_.Add("show"); }
-  void SetTitle(const std::string& text) override {
-    title = text;
-    log_.Add("title " + text);
+  void SetTitle(std::int16_t best) override {
+    title = BestScoreTitle(best);
+    log_.Add("title " + title);
     if (onTitle) onTitle();
   }
-  void SetTitleL(const std::string& text) override {
-    titleL = text;
-    log_.Add("TitleL " + text);
-    if (onTitleL) onTitleL(text);
+  void SetTitleL(Line line) override {
+    titleL = TextOf(line).text;
+    log_.Add("TitleL " + titleL);
+    if (onTitleL) onTitleL(line);
   }
-  void SetMaruInt(const std::string& text) override {
-    maruInt = text;
-    log_.Add("MaruInt " + text);
+  void SetMaruInt(std::int16_t score) override {
+    maruInt = std::to_string(score);
+    log_.Add("MaruInt " + maruInt);
   }
   void ShowPicture(Picture p) override {
     picture = p;
@@ -76,7 +83,7 @@ class FakeWindow : public GameWindow {
   double bar = 5895;
   long barSets = 0;
   std::function<void()> onTitle;
-  std::function<void(const std::string&)> onTitleL;
+  std::function<void(Line)> onTitleL;
 
  private:
   EventLog& log_;

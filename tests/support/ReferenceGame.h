@@ -92,8 +92,8 @@ inline Outcome PlayEveryMillisecond(const Hold& hold, std::vector<KeyAction>& ac
   for (int order : Player::kOrders) random.Draw(order);
   Player player;
   int turn = 0;
-  window.onTitleL = [&](const std::string& text) {
-    if (text.find("♪") != std::string::npos && text != "またあそんでね♪") player.OnOrder(clock.Now(), ++turn);
+  window.onTitleL = [&](Line line) {
+    if (line <= Line::RdnD) player.OnOrder(clock.Now(), ++turn);
   };
   system.Main();
   std::size_t next = 0;

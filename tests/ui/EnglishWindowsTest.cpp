@@ -32,8 +32,8 @@ TEST(EnglishGameWindowTest, ShowsTheTitleWithTheBestScoreAndTheMenusInEnglish) {
   ASSERT_EQ(QLocale::system().language(), QLocale::English) << "run with LANG=en_US.UTF-8";
   Game window;
   EXPECT_EQ(window.windowTitle(), "Totepon's Flag Game <High score: 0>");
-  for (const char* best : {"12", "-5", "32767"}) {
-    window.SetTitle(std::string("とてぽんのはたあげゲーム<ハイスコア:") + best + ">");
+  for (const std::int16_t best : {12, -5, 32767}) {
+    window.SetTitle(best);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Totepon's Flag Game <High score: %1>").arg(best));
   }
 
@@ -64,19 +64,19 @@ TEST(EnglishGameWindowTest, ShowsTheGameTheOrdersAndTheGameOverLinesInEnglish) {
 
   // What the rules show over the picture, in English.
   for (std::size_t i = 0; i < kOrders.size(); ++i) {
-    window.SetTitleL(std::string(kOrders[i].caption));
+    window.SetTitleL(kOrders[i].caption);
     EXPECT_EQ(titleL->text(), kEnglishOrders[i]);
     ExpectEveryLabelFits(window);
   }
-  const char* lines[][2] = {{"………", "………"},
-                            {"…しっぱいしちゃった……", "…Oh no, I missed……"},
-                            {"でも…", "But…"},
-                            {"またあそんでね♪", "Let's play again♪"}};
-  for (const auto& [rules, shown] : lines) {
-    window.SetTitleL(rules);
+  const std::pair<Line, const char*> lines[] = {{Line::Blank, "………"},
+                                                {Line::Failure, "…Oh no, I missed……"},
+                                                {Line::But, "But…"},
+                                                {Line::Goodbye, "Let's play again♪"}};
+  for (const auto& [line, shown] : lines) {
+    window.SetTitleL(line);
     EXPECT_EQ(titleL->text(), QString::fromUtf8(shown));
   }
-  window.SetTitleL("とてぽんのはたあげゲーム");
+  window.SetTitleL(Line::GameName);
   EXPECT_EQ(titleL->text(), "Totepon's Flag Game");
 }
 

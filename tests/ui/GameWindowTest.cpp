@@ -99,14 +99,48 @@ TEST(GameWindowTest, CannotBeResizedAndHasNoMinimiseOrMaximiseButton) {
 
 TEST(GameWindowTest, WindowOperationsChangeWhatThePlayerSees) {
   Game window;
-  window.SetTitle("とてぽんのはたあげゲーム<ハイスコア:12>");
-  window.SetTitleL("「しろ」あげて♪");
-  window.SetMaruInt("7");
+  window.SetTitle(12);
+  window.SetTitleL(Line::WdoU);
+  window.SetMaruInt(7);
   window.ShowPicture(Picture::miss);
   EXPECT_EQ(window.windowTitle(), QString::fromUtf8("とてぽんのはたあげゲーム<ハイスコア:12>"));
   EXPECT_EQ(Find<QLabel>(window, "TitleL")->text(), QString::fromUtf8("「しろ」あげて♪"));
   EXPECT_EQ(Find<QLabel>(window, "MaruInt")->text(), "7");
   EXPECT_EQ(Find<QLabel>(window, "Screen")->pixmap().toImage(), QPixmap(":/pictures/miss.png").toImage());
+}
+
+TEST(GameWindowTest, TitlesTheWindowWithTheBestScoreBetweenTheBrackets) {
+  Game window;
+  const std::pair<std::int16_t, const char*> cases[] = {{0, "0"}, {-3, "-3"}, {32767, "32767"}, {-32768, "-32768"}};
+  for (const auto& [best, digits] : cases) {
+    window.SetTitle(best);
+    EXPECT_EQ(window.windowTitle(), QString::fromUtf8("とてぽんのはたあげゲーム<ハイスコア:%1>").arg(digits));
+  }
+}
+
+// Each line of the rules shows as the game's own Japanese, and a score as
+// its digits.
+TEST(GameWindowTest, ShowsEachLineOfTheRulesAsItIsWritten) {
+  Game window;
+  const std::pair<Line, const char*> lines[] = {{Line::WdoU, "「しろ」あげて♪"},
+                                                {Line::WdoD, "「しろ」さげて♪"},
+                                                {Line::WdnU, "「しろ」あげないで♪"},
+                                                {Line::WdnD, "「しろ」さげないで♪"},
+                                                {Line::RdoU, "「あか」あげて♪"},
+                                                {Line::RdoD, "「あか」さげて♪"},
+                                                {Line::RdnU, "「あか」あげないで♪"},
+                                                {Line::RdnD, "「あか」さげないで♪"},
+                                                {Line::Blank, "………"},
+                                                {Line::Failure, "…しっぱいしちゃった……"},
+                                                {Line::But, "でも…"},
+                                                {Line::Goodbye, "またあそんでね♪"},
+                                                {Line::GameName, "とてぽんのはたあげゲーム"}};
+  for (const auto& [line, text] : lines) {
+    window.SetTitleL(line);
+    EXPECT_EQ(Find<QLabel>(window, "TitleL")->text(), QString::fromUtf8(text));
+  }
+  window.SetMaruInt(-1);
+  EXPECT_EQ(Find<QLabel>(window, "MaruInt")->text(), "-1");
 }
 
 // Run alone at QT_SCALE_FACTOR=2 (see tests/CMakeLists.txt).

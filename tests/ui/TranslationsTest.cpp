@@ -18,12 +18,10 @@
 #include "FindChild.h"
 #include "Fonts.h"
 #include "Game.h"
-#include "GameFakes.h"
 #include "HelpDialogs.h"
 #include "Language.h"
+#include "LineTexts.h"
 #include "Orders.h"
-#include "ShownTexts.h"
-#include "TempFolder.h"
 
 namespace totepon {
 namespace {
@@ -32,34 +30,6 @@ namespace {
 bool HasKana(const QString& text) {
   static const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30ff}]"));
   return text.contains(kana);
-}
-
-// Every text a whole game shows through the window, from start-up to the
-// end of its game-over lines, and every order the rules can give.
-std::set<std::string> TextsTheRulesShow() {
-  testing::TempFolder folder;
-  testing::GameHarness game(folder.path() / "Data/score.dat");
-  std::set<std::string> texts;
-  game.window.onTitleL = [&](const std::string& text) { texts.insert(text); };
-  game.window.onTitle = [&] { texts.insert(game.window.title); };
-  game.system.Main();
-  game.random.Draw(1);  // 「しろ」あげて♪: Z loses
-  game.system.NewGame();
-  game.clock.AdvanceTo(testing::GameHarness::kIntro + 10);
-  game.keys.Tap(Key::Z);
-  game.clock.AdvanceBy(20000);
-  for (const Order& order : kOrders) texts.insert(std::string(order.caption));
-  return texts;
-}
-
-TEST(TranslationsTest, EveryTextTheRulesShowIsOneTheWindowTranslates) {
-  static const QRegularExpression number(QStringLiteral("-?[0-9]+"));
-  std::set<QString> listed;
-  for (const ShownText& shown : kShownTexts) listed.insert(QString::fromUtf8(shown.text));
-  for (const std::string& text : TextsTheRulesShow()) {
-    const QString pattern = QString::fromStdString(text).replace(number, QStringLiteral("%1"));
-    EXPECT_TRUE(listed.count(pattern)) << text << " is shown by the rules but has no translation";
-  }
 }
 
 class TranslationTest : public ::testing::TestWithParam<QString> {
@@ -73,13 +43,14 @@ class TranslationTest : public ::testing::TestWithParam<QString> {
 };
 
 TEST_P(TranslationTest, TranslatesEveryOrderAndGameOverLine) {
-  for (const ShownText& shown : kShownTexts) {
-    const QString translated = QCoreApplication::translate(shown.context, shown.text);
-    EXPECT_FALSE(translated.isEmpty()) << shown.text;
-    EXPECT_FALSE(HasKana(translated)) << shown.text << " reads " << translated.toStdString();
+  for (std::size_t line = 0; line < kLines.size(); ++line) {
+    const QString translated = InPlayersLanguage(static_cast<Line>(line));
+    EXPECT_FALSE(translated.isEmpty()) << kLines[line].text;
+    EXPECT_FALSE(HasKana(translated)) << kLines[line].text << " reads " << translated.toStdString();
   }
+  EXPECT_TRUE(InPlayersLanguage(Line::BestScoreTitle).contains(QStringLiteral("%1"))) << "the title's best score";
   std::set<QString> orders;
-  for (const Order& order : kOrders) orders.insert(InPlayersLanguage(std::string(order.caption)));
+  for (const Order& order : kOrders) orders.insert(InPlayersLanguage(order.caption));
   EXPECT_EQ(orders.size(), kOrders.size()) << "two orders read the same";
 }
 
@@ -90,7 +61,7 @@ TEST_P(TranslationTest, HowToPlayGivesEachOrderAsShownWithTheKeyThatAnswersIt) {
   const QString text = guide.toPlainText();
   EXPECT_FALSE(HasKana(text)) << text.toStdString();
   for (const Order& order : kOrders) {
-    const QString shown = InPlayersLanguage(std::string(order.caption));
+    const QString shown = InPlayersLanguage(order.caption);
     const QRegularExpression row(QRegularExpression::escape(shown) + QStringLiteral("\\s+([AZFC])\\b"));
     const QRegularExpressionMatch found = row.match(text);
     ASSERT_TRUE(found.hasMatch()) << shown.toStdString() << " is not in How to Play: " << text.toStdString();
@@ -147,8 +118,8 @@ std::vector<std::pair<quint32, QString>> GlyphsOf(const QString& text, const QFo
 TEST_P(TranslationTest, DrawsEveryTextOfTheWindowsWithTheGlyphsOfAFace) {
   AddExtraFace();
   std::vector<std::pair<QString, QFont>> shown = TextsOfTheWindows(GetParam());
-  for (const ShownText& line : kShownTexts) {
-    shown.emplace_back(QCoreApplication::translate(line.context, line.text), GothicFace(24));
+  for (std::size_t line = 0; line < kLines.size(); ++line) {
+    shown.emplace_back(InPlayersLanguage(static_cast<Line>(line)), GothicFace(24));
   }
   for (const auto& [text, face] : shown) {
     for (const QString& line : text.split(QLatin1Char('\n'))) {
