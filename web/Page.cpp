@@ -11,6 +11,7 @@
 
 #include "ClockRandom.h"
 #include "CodeKeys.h"
+#include "Flags.h"
 #include "FrameScheduler.h"
 #include "PadAnswers.h"
 #include "PageWindow.h"
@@ -104,6 +105,13 @@ struct Page {
 
 std::unique_ptr<Page> page;
 
+template <std::size_t N>
+std::string SpaceAfterEach(const std::array<std::string_view, N>& names) {
+  std::string joined;
+  for (const std::string_view name : names) (joined += name) += ' ';
+  return joined;
+}
+
 }  // namespace
 }  // namespace totepon
 
@@ -124,7 +132,8 @@ EMSCRIPTEN_KEEPALIVE void totepon_frame(double now) {
   page->window.Draw();
 }
 
-// A key at a KeyboardEvent.code went down or up at the event's time.
+// A key at a KeyboardEvent.code went down or up at the event's time; a
+// key that is none of the answer keys changes nothing.
 EMSCRIPTEN_KEEPALIVE void totepon_key(const char* code, int down, double time) {
   const auto key = totepon::CodeKeys::KeyAt(code);
   if (!key) return;
@@ -170,6 +179,19 @@ EMSCRIPTEN_KEEPALIVE void totepon_exit(double time) {
   page->clock.AdvanceTo(time);
   page->system.StopGame();
   page->window.ShowTitleScreen();
+}
+
+// The names the page fetches by, as the rules name them, each followed by
+// a space: the voice's clips (Sound/STEM.wav) and the stock pictures
+// (pictures/NAME.webp).
+EMSCRIPTEN_KEEPALIVE const char* totepon_clip_stems() {
+  static const std::string stems = totepon::SpaceAfterEach(totepon::kClipStems);
+  return stems.c_str();
+}
+
+EMSCRIPTEN_KEEPALIVE const char* totepon_picture_names() {
+  static const std::string names = totepon::SpaceAfterEach(totepon::kPictureNames);
+  return names.c_str();
 }
 
 // A dialog opens or closes: time stands still while it is open.

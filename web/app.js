@@ -100,8 +100,8 @@ loadGame(page, pictures.shown()).then((loaded) => {
   performance.mark('title-shown');  // for the figures: the game is ready to play
   // The rest comes once the window shows: the voice and the other pictures.
   requestAnimationFrame(() => setTimeout(() => {
-    voice.load();
-    pictures.loadAhead();
+    voice.load(game.clipStems);
+    pictures.loadAhead(game.pictureNames);
   }, 0));
 }, cannotRun);
 

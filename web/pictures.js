@@ -4,13 +4,13 @@
 // the game is ready only the picture on screen loads; then every picture is
 // fetched and decoded ahead, so that a change shows at once.
 
-const names = ['WdRd', 'WuRd', 'WdRu', 'WuRu', 'miss'];
 const renders = (name) => `pictures/${name}.webp 400w, pictures/${name}@2x.webp 800w`;
 
 export function createPictures(picture) {
   let sharp = false;  // the window is shown past its own pixels: the 2x renders
   let ahead = false;  // the pictures are loaded ahead
   const requested = new Set();  // name and sharpness of each picture asked for
+  let names = [];  // every picture, by the name the game gives it
 
   function loadEvery() {
     for (const name of names) {
@@ -47,7 +47,8 @@ export function createPictures(picture) {
       picture.srcset = renders(name);
       picture.src = `pictures/${name}.webp`;
     },
-    loadAhead() {
+    loadAhead(pictureNames) {
+      names = pictureNames;
       ahead = true;
       loadEvery();
     },

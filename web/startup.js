@@ -35,5 +35,9 @@ export async function loadGame(page, shown) {
     nextDue: module.cwrap('totepon_next_due', 'number', []),
     pad: module.cwrap('totepon_pad', 'number', ['number', 'number', 'number', 'number', 'number', 'number']),
     padGone: module.cwrap('totepon_pad_gone', null, ['number', 'number']),
+    // The names of the voice's clips and of the pictures, as the rules
+    // name them.
+    clipStems: module.cwrap('totepon_clip_stems', 'string', [])().trim().split(' '),
+    pictureNames: module.cwrap('totepon_picture_names', 'string', [])().trim().split(' '),
   };
 }

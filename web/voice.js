@@ -9,9 +9,6 @@
 // be born suspended. The voice starts at the first of those events, seen
 // before the page's own handlers (which may start a game, and its clips).
 
-const clipNames = ['S001', 'S002', 'WdoU', 'WdoD', 'WdnU', 'WdnD', 'RdoU', 'RdoD', 'RdnU', 'RdnD',
-  'End001', 'End002', 'End003'];
-
 export function createVoice(language) {
   const folder = language === 'ja' ? 'Sound' : `Sound/${language}`;
   const clips = new Map();  // clip name: its decoded samples
@@ -42,10 +39,11 @@ export function createVoice(language) {
   return {
     start,
     stop,
-    // Each clip is fetched and decoded ahead of any game: an offline context
-    // decodes without the player's say, and its samples play in the real
-    // context that the first key or tap starts.
-    load() {
+    // Each clip (by its stem, as the game names it) is fetched and decoded
+    // ahead of any game: an offline context decodes without the player's
+    // say, and its samples play in the real context that the first key or
+    // tap starts.
+    load(clipNames) {
       const Decoder = window.OfflineAudioContext || window.webkitOfflineAudioContext;
       if (!Decoder) return;
       const decoder = new Decoder(1, 1, 22050);
