@@ -16,10 +16,11 @@ lupdate=$(command -v lupdate || true)
 [ -n "$lupdate" ] || { echo "no lupdate (Debian: qt6-l10n-tools)" >&2; exit 1; }
 
 # Where the translatable texts are: the lines the rules show (their table),
-# the windows' code and definitions, the page's scripts (their own texts;
-# the rest they share with the windows), and the voice's lines (context
-# "Voice", what each clip says, read from the voice tool's list into a
-# script that lupdate reads).
+# the windows' code and definitions, the page's own texts (its elements
+# marked data-tr in index.html, and its scripts' messages; many it shares
+# with the windows), and the voice's lines (context "Voice", what each clip
+# says, read from the voice tool's list). What lupdate cannot read itself
+# goes to it as scripts of QT_TRANSLATE_NOOP calls.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 sed -n 's/^say \([A-Za-z0-9]*\) *[0-9]* *\([0-9]*\) *"\(.*\)"$/\/\/: Clip \1: spoken in at most \2 ms\nQT_TRANSLATE_NOOP("Voice", "\3");/p' \
@@ -30,7 +31,8 @@ mkdir "$scratch/web"
 for module in web/*.js; do
   sed -E '/^import .* from /d; s/^export (default )?//' "$module" >"$scratch/web/${module#web/}"
 done
-sources=(game/Lines.h ui/*.cpp ui/*.h ui/*.ui "$scratch"/web/*.js "$scratch/lines.js")
+/usr/bin/python3 scripts/web/page-texts.py web/index.html >"$scratch/page.js"
+sources=(game/Lines.h ui/*.cpp ui/*.h ui/*.ui "$scratch"/web/*.js "$scratch/page.js" "$scratch/lines.js")
 
 # Runs lupdate for one translation file; no line numbers, so that editing
 # the code around a text leaves the file alone.

@@ -46,35 +46,20 @@
     return (texts && texts[text[1]]) || text[1];
   }
 
-  // The page's own texts, by the element that shows them: as its text, as
-  // a menu caption (an ampersand before the access key) or in an attribute.
-  var pageTexts = [
-    ['#Mgame', 'menu', QT_TRANSLATE_NOOP('Game', 'ゲーム(&G)')],
-    ['#Mnew', 'menu', QT_TRANSLATE_NOOP('Game', '新規ゲーム(&N)')],
-    ['#Mend', 'menu', QT_TRANSLATE_NOOP('Game', '終了(&X)')],
-    ['#Mhelp', 'menu', QT_TRANSLATE_NOOP('Game', 'ヘルプ(&H)')],
-    ['#Mver', 'menu', QT_TRANSLATE_NOOP('Game', 'バージョン情報(&V)')],
-    ['#Mhand', 'menu', QT_TRANSLATE_NOOP('Game', '操作説明(&M)')],
-    ['#TitleL', 'text', QT_TRANSLATE_NOOP('Game', 'とてぽんのはたあげゲーム')],
-    ['#MaruL', 'text', QT_TRANSLATE_NOOP('Game', 'かいすう:')],
-    ['#handTitle', 'text', QT_TRANSLATE_NOOP('Hand', '操作説明')],
-    ['.handL[data-index="0"]', 'text', QT_TRANSLATE_NOOP('Hand', 'しろはたをあげる:Aキー')],
-    ['.handL[data-index="1"]', 'text', QT_TRANSLATE_NOOP('Hand', 'しろはたをさげる:Zキー')],
-    ['.handL[data-index="2"]', 'text', QT_TRANSLATE_NOOP('Hand', 'あかはたをあげる:Fキー')],
-    ['.handL[data-index="3"]', 'text', QT_TRANSLATE_NOOP('Hand', 'あかはたをさげる:Cキー')],
-    ['#verTitle', 'text', QT_TRANSLATE_NOOP('Ver', 'バージョン情報')],
-    ['#VerL01', 'text', QT_TRANSLATE_NOOP('Ver', 'とてぽんのはたあげゲームVer1.00')],
-    ['#VerL02', 'text', QT_TRANSLATE_NOOP('Ver', '(C) 2026 とてぽん工房')],
-    ['#menubar', 'aria-label', QT_TRANSLATE_NOOP('Page', 'メニュー')],
-    ['#ScreenPicture', 'alt', QT_TRANSLATE_NOOP('Page', 'しろいはたと あかいはたを もった ひよこの とてぽん')],
-    ['#TimeberMax', 'aria-label', QT_TRANSLATE_NOOP('Page', 'のこりじかん')],
-    ['#touch', 'aria-label', QT_TRANSLATE_NOOP('Page', 'はたのボタン')],
-    ['#touch [data-code="KeyA"]', 'text', QT_TRANSLATE_NOOP('Page', 'しろ あげる')],
-    ['#touch [data-code="KeyZ"]', 'text', QT_TRANSLATE_NOOP('Page', 'しろ さげる')],
-    ['#touch [data-code="KeyF"]', 'text', QT_TRANSLATE_NOOP('Page', 'あか あげる')],
-    ['#touch [data-code="KeyC"]', 'text', QT_TRANSLATE_NOOP('Page', 'あか さげる')],
-    ['dialog .close', 'aria-label', QT_TRANSLATE_NOOP('Page', '閉じる')],
-  ];
+  // The page is written in the game's Japanese, and each of its own texts
+  // names the context it is translated in (data-tr): its text, or the
+  // attribute that data-tr-attr names. A menu caption shows its access key
+  // underlined (ゲーム(<u>G</u>)), written with an ampersand before it in the
+  // translations (ゲーム(&G)).
+  function sourceOf(element) {
+    var attribute = element.getAttribute('data-tr-attr');
+    if (attribute) return element.getAttribute(attribute);
+    var key = element.getElementsByTagName('u')[0];
+    if (!key) return element.textContent;
+    var before = key.previousSibling ? key.previousSibling.textContent : '';
+    var after = key.nextSibling ? key.nextSibling.textContent : '';
+    return before + '&' + key.textContent + after;
+  }
 
   // A menu caption: its access key underlined, and kept for the keys.
   function showCaption(element, caption) {
@@ -90,20 +75,18 @@
     if (element.hasAttribute('aria-keyshortcuts')) element.setAttribute('aria-keyshortcuts', 'Alt+' + letter.toUpperCase());
   }
 
-  // The page is written in the game's Japanese.
   if (language !== 'ja') {
-    for (var i = 0; i < pageTexts.length; i += 1) {
-      var how = pageTexts[i][1];
-      var text = tr(pageTexts[i][2]);
-      var elements = document.querySelectorAll(pageTexts[i][0]);
-      for (var j = 0; j < elements.length; j += 1) {
-        if (how === 'menu') {
-          showCaption(elements[j], text);
-        } else if (how === 'text') {
-          elements[j].textContent = text;
-        } else {
-          elements[j].setAttribute(how, text);
-        }
+    var elements = document.querySelectorAll('[data-tr]');
+    for (var i = 0; i < elements.length; i += 1) {
+      var element = elements[i];
+      var attribute = element.getAttribute('data-tr-attr');
+      var text = tr([element.getAttribute('data-tr'), sourceOf(element)]);
+      if (attribute) {
+        element.setAttribute(attribute, text);
+      } else if (element.getElementsByTagName('u').length) {
+        showCaption(element, text);
+      } else {
+        element.textContent = text;
       }
     }
     // The key help also gives each order as the game shows it, with its
