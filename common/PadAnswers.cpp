@@ -5,13 +5,6 @@
 namespace totepon {
 namespace {
 
-std::size_t IndexOf(Key key) {
-  for (std::size_t i = 0; i < kAnswerKeys.size(); ++i) {
-    if (kAnswerKeys[i] == key) return i;
-  }
-  return 0;
-}
-
 // A stick's side after reading `value`, given its side before.
 int StickSide(int before, double value) {
   if (value <= -kStickPress) return -1;

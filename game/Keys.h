@@ -1,6 +1,7 @@
 #pragma once
 // The four answer keys, by their virtual-key codes.
 #include <array>
+#include <cstddef>
 
 namespace totepon {
 
@@ -12,5 +13,14 @@ enum class Key : int {
 };
 
 inline constexpr std::array<Key, 4> kAnswerKeys = {Key::A, Key::Z, Key::F, Key::C};
+
+// Where key stands in kAnswerKeys, so that a table of the four keys is
+// indexed in the same order everywhere; kAnswerKeys.size() for a value that
+// is no answer key.
+constexpr std::size_t IndexOf(Key key) {
+  std::size_t index = 0;
+  while (index < kAnswerKeys.size() && kAnswerKeys[index] != key) ++index;
+  return index;
+}
 
 }  // namespace totepon

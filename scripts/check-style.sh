@@ -16,7 +16,7 @@ clang-format --dry-run -Werror $sources
 echo "clang-format: nothing to change"
 
 # Each file on its own, as many at once as there are cores.
-if ! git ls-files 'game/*.cpp' 'ui/*.cpp' 'common/*.cpp' 'web/CodeKeys.cpp' | xargs -P "$(nproc)" -n 1 clang-tidy-16 -p "$build" --quiet 2>"$build/clang-tidy.log"; then
+if ! git ls-files 'game/*.cpp' 'ui/*.cpp' 'common/*.cpp' 'web/KeyCodes.cpp' | xargs -P "$(nproc)" -n 1 clang-tidy-16 -p "$build" --quiet 2>"$build/clang-tidy.log"; then
   grep -v 'warnings generated' "$build/clang-tidy.log" || true
   echo "FAIL: clang-tidy"
   exit 1

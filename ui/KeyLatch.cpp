@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <optional>
 #include <utility>
 
 namespace totepon {
@@ -28,73 +29,64 @@ bool NonLatinLetter(int qtKey) {
   const auto code = static_cast<char32_t>(qtKey);
   return QChar::isLetter(code) && QChar::script(code) != QChar::Script_Latin;
 }
+
+// The answer key a key event stands for under the active layout, if any.
+std::optional<Key> AnswerKeyOf(const QKeyEvent& event) {
+  if (NonLatinLetter(event.key())) {
+    for (const Place& place : kPlaces) {
+      if (place.code == PlaceOf(event)) return place.key;
+    }
+    return std::nullopt;
+  }
+  // Qt::Key_A is 'A', as the virtual-key codes are.
+  const auto key = static_cast<Key>(event.key());
+  if (IndexOf(key) == kAnswerKeys.size()) return std::nullopt;
+  return key;
+}
+
 }  // namespace
 
 KeyLatch::KeyLatch(std::function<void(const QKeyEvent&)> beforeKey, QObject* parent)
     : QObject(parent), beforeKey_(std::move(beforeKey)) {
   qApp->installEventFilter(this);
   // A key released while another program had the keyboard never sends its
-  // release here: on losing the keyboard every key counts as up.
+  // release here: on losing the keyboard every key counts as up, and what
+  // was pressed before is forgotten.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     active_ = state == Qt::ApplicationActive;
-    if (!active_) ReleaseAll();
+    if (active_) return;
+    keys_.ReleaseAll();
+    for (Key key : kAnswerKeys) keys_.Read(key);
   });
 }
 
-KeyLatch::State* KeyLatch::StateOf(Key key) {
-  for (std::size_t i = 0; i < kAnswerKeys.size(); ++i) {
-    if (kAnswerKeys[i] == key) return &keys_[i];
-  }
-  return nullptr;
-}
-
-KeyLatch::State* KeyLatch::StateOf(const QKeyEvent& event) {
-  if (NonLatinLetter(event.key())) {
-    for (const Place& place : kPlaces) {
-      if (place.code == PlaceOf(event)) return StateOf(place.key);
-    }
-    return nullptr;
-  }
-  // Qt::Key_A is 'A', as the virtual-key codes are.
-  return StateOf(static_cast<Key>(event.key()));
-}
-
-void KeyLatch::ReleaseAll() {
-  for (State& key : keys_) key = State{};
-}
-
 bool KeyLatch::Read(Key key) {
-  State& state = *StateOf(key);
-  const bool registered = active_ && (state.keyDown || state.padDown || state.pressed);
-  state.pressed = false;
-  return registered;
+  const bool registered = keys_.Read(key);
+  return active_ && registered;
 }
 
 void KeyLatch::Press(Key key) {
   // While a menu is open the game waits on the player's choice there: a
   // pad's press is no answer, as a key's is not.
   if (!active_ || QApplication::activePopupWidget()) return;
-  State& state = *StateOf(key);
-  state.padDown = true;
-  state.pressed = true;
+  keys_.Down(key, KeyHolder::Pads);
 }
 
-void KeyLatch::Release(Key key) { StateOf(key)->padDown = false; }
+void KeyLatch::Release(Key key) { keys_.Up(key, KeyHolder::Pads); }
 
 bool KeyLatch::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
   if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
-    const auto* key = static_cast<QKeyEvent*>(event);
-    State* state = key->isAutoRepeat() ? nullptr : StateOf(*key);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const std::optional<Key> key = keyEvent->isAutoRepeat() ? std::nullopt : AnswerKeyOf(*keyEvent);
     // While a menu is open the keys choose its items (About is Alt+H, A in
     // English): such a press is not an answer.
-    if (state && type == QEvent::KeyPress && QApplication::activePopupWidget()) return false;
-    if (state && beforeKey_) beforeKey_(*key);
-    if (state && type == QEvent::KeyPress) {
-      state->keyDown = true;
-      state->pressed = true;
-    } else if (state) {
-      state->keyDown = false;
+    if (key && type == QEvent::KeyPress && QApplication::activePopupWidget()) return false;
+    if (key && beforeKey_) beforeKey_(*keyEvent);
+    if (key && type == QEvent::KeyPress) {
+      keys_.Down(*key, KeyHolder::Keyboard);
+    } else if (key) {
+      keys_.Up(*key, KeyHolder::Keyboard);
     }
   }
   return QObject::eventFilter(watched, event);

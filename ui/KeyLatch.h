@@ -1,24 +1,22 @@
 #pragma once
-// The state of the answer keys, kept from the application's key events: for
-// each key whether it is down and whether it was pressed since it was last
-// read. Keys count only while one of the game's windows is active, and a
-// key pressed in an open menu chooses from the menu, not a flag.
+// The answer keys as the desktop's key events and gamepads give them. Keys
+// count only while one of the game's windows is active, and a key pressed in
+// an open menu chooses from the menu, not a flag. The keys' state itself
+// (down now, pressed since the last read) is the common LatchedKeys: the
+// keyboard and the pads hold one key.
 //
 // An answer key is the key that gives the letter A, Z, F or C in a Latin
 // layout (so AZERTY's A, at QWERTY's Q, is A). Where the layout gives a
 // letter of another script (Russian, Greek…), it is the key at the place of
 // A, Z, F or C on a US keyboard, as virtual-key codes behave on Windows.
-//
-// A gamepad's buttons feed the same state through Press and Release: a key
-// is down while the keyboard or a pad holds it.
 #include <QGuiApplication>
 #include <QObject>
-#include <array>
 #include <functional>
 
 class QKeyEvent;
 
 #include "KeyState.h"
+#include "LatchedKeys.h"
 
 namespace totepon {
 
@@ -45,18 +43,9 @@ class KeyLatch : public QObject, public KeyState {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct State {
-    bool keyDown = false;  // held on the keyboard
-    bool padDown = false;  // held on a gamepad
-    bool pressed = false;  // pressed since the last read
-  };
-  void ReleaseAll();
-  State* StateOf(Key key);
-  State* StateOf(const QKeyEvent& event);
-
   std::function<void(const QKeyEvent&)> beforeKey_;
   bool active_ = QGuiApplication::applicationState() == Qt::ApplicationActive;
-  std::array<State, 4> keys_{};  // A, Z, F, C
+  LatchedKeys keys_;
 };
 
 }  // namespace totepon

@@ -10,9 +10,10 @@
 #include <string>
 
 #include "ClockRandom.h"
-#include "CodeKeys.h"
 #include "Flags.h"
 #include "FrameScheduler.h"
+#include "KeyCodes.h"
+#include "LatchedKeys.h"
 #include "PadAnswers.h"
 #include "PageWindow.h"
 #include "ScoreFile.h"
@@ -83,7 +84,7 @@ struct Page {
   explicit Page(std::string stored) : scores(std::move(stored)) {}
 
   PageWindow window;
-  CodeKeys keys;
+  LatchedKeys keys;
   PadSet pads;
   PageSound sound;
   FrameScheduler clock;
@@ -135,13 +136,13 @@ EMSCRIPTEN_KEEPALIVE void totepon_frame(double now) {
 // A key at a KeyboardEvent.code went down or up at the event's time; a
 // key that is none of the answer keys changes nothing.
 EMSCRIPTEN_KEEPALIVE void totepon_key(const char* code, int down, double time) {
-  const auto key = totepon::CodeKeys::KeyAt(code);
+  const auto key = totepon::KeyAtCode(code);
   if (!key) return;
   page->clock.AdvanceTo(time);
   if (down) {
-    page->keys.Down(*key);
+    page->keys.Down(*key, totepon::KeyHolder::Keyboard);
   } else {
-    page->keys.Up(*key);
+    page->keys.Up(*key, totepon::KeyHolder::Keyboard);
   }
 }
 

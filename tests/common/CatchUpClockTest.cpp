@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "CodeKeys.h"
 #include "GameFakes.h"
+#include "LatchedKeys.h"
 #include "ReferenceGame.h"
 #include "TempFolder.h"
 
@@ -83,7 +83,7 @@ Played PlayOnDesktop(const Case& c, const std::vector<KeyAction>& actions) {
   TimedSound voice(sound, wall, clock);
   ::totepon::testing::ScriptedRandom random;
   ::totepon::testing::FakeReporter reporter;
-  CodeKeys keys;
+  LatchedKeys keys;
   ScoreFile scores(folder / "score.dat");
   System system({window, keys, voice, clock, random, reporter, scores});
   for (int order : testing::Player::kOrders) random.Draw(order);
@@ -204,7 +204,7 @@ TEST(CatchUpClockStepsTest, AWakeUpRunsTheStepsDueSinceTheLastEachAtItsOwnTime) 
 TEST(CatchUpClockStepsTest, AKeyCatchesUpToItsOwnTimeAndNoFurther) {
   double wall = 0;
   CatchUpClock clock([&wall] { return wall; }, kSixty);
-  CodeKeys keys;
+  LatchedKeys keys;
   std::vector<double> seen;
   std::function<void()> pass = [&] {
     if (keys.Read(Key::F)) seen.push_back(clock.Now());
@@ -215,8 +215,8 @@ TEST(CatchUpClockStepsTest, AKeyCatchesUpToItsOwnTimeAndNoFurther) {
   clock.Wake();
   wall = 12.5;  // the key went down at 7.25 and is handled now
   clock.CatchUpTo(7.25);
-  keys.Down(Key::F);
-  keys.Up(Key::F);
+  keys.Down(Key::F, KeyHolder::Keyboard);
+  keys.Up(Key::F, KeyHolder::Keyboard);
   clock.CatchUpTo(50);  // a stamp ahead of the clock counts as now
   EXPECT_EQ(seen, std::vector<double>{8});
   EXPECT_EQ(clock.Now(), 12.5);

@@ -11,8 +11,8 @@
 #include <functional>
 #include <vector>
 
-#include "CodeKeys.h"
 #include "GameFakes.h"
+#include "LatchedKeys.h"
 #include "ReferenceGame.h"
 #include "TempFolder.h"
 
@@ -35,7 +35,7 @@ Outcome PlayInBrowser(double frameMs, const Hold& hold, const std::vector<KeyAct
   ::totepon::testing::FakeSound sound(log);
   ::totepon::testing::ScriptedRandom random;
   ::totepon::testing::FakeReporter reporter;
-  CodeKeys keys;
+  LatchedKeys keys;
   ScoreFile scores(folder / "score.dat");
   System system({window, keys, sound, clock, random, reporter, scores});
   for (int order : testing::Player::kOrders) random.Draw(order);
@@ -111,7 +111,7 @@ TEST(FrameSchedulerStepsTest, AWakeUpRunsEveryPassDueSinceTheLastAtItsOwnTime) {
 
 TEST(FrameSchedulerStepsTest, AKeyThatComesLateCountsInTheNextPass) {
   FrameScheduler clock;
-  CodeKeys keys;
+  LatchedKeys keys;
   std::vector<double> seen;
   std::function<void()> pass = [&] {
     if (keys.Read(Key::F)) seen.push_back(clock.Now());
@@ -120,8 +120,8 @@ TEST(FrameSchedulerStepsTest, AKeyThatComesLateCountsInTheNextPass) {
   clock.After(1, pass);
   clock.AdvanceTo(20);
   clock.AdvanceTo(12);  // a key event stamped 12 ms, handed in after the frame at 20
-  keys.Down(Key::F);
-  keys.Up(Key::F);
+  keys.Down(Key::F, KeyHolder::Keyboard);
+  keys.Up(Key::F, KeyHolder::Keyboard);
   clock.AdvanceTo(40);
   EXPECT_EQ(seen, std::vector<double>{21});
 }
@@ -139,46 +139,6 @@ TEST(FrameSchedulerStepsTest, WhileHeldNoStepRunsAndTheGameTimeStandsStill) {
   EXPECT_TRUE(ran.empty()) << "5 ms of game time were left, and only 4 have passed";
   clock.AdvanceTo(1005);
   EXPECT_EQ(ran, std::vector<double>{1005});
-}
-
-TEST(CodeKeysTest, KeysGoByTheirPlaceWhateverTheLayoutCallsThem) {
-  EXPECT_EQ(CodeKeys::KeyAt("KeyA"), Key::A);
-  EXPECT_EQ(CodeKeys::KeyAt("KeyZ"), Key::Z);
-  EXPECT_EQ(CodeKeys::KeyAt("KeyF"), Key::F);
-  EXPECT_EQ(CodeKeys::KeyAt("KeyC"), Key::C);
-  EXPECT_EQ(CodeKeys::KeyAt("KeyQ"), std::nullopt);
-  EXPECT_EQ(CodeKeys::KeyAt("a"), std::nullopt) << "a key's name is not its place";
-}
-
-TEST(CodeKeysTest, APressIsReadOnceAndAHeldKeyUntilItIsReleasedOrThePageLosesTheFocus) {
-  CodeKeys keys;
-  keys.Down(Key::A);
-  keys.Up(Key::A);
-  EXPECT_TRUE(keys.Read(Key::A));
-  EXPECT_FALSE(keys.Read(Key::A));
-  keys.Down(Key::C);
-  EXPECT_TRUE(keys.Read(Key::C));
-  EXPECT_TRUE(keys.Read(Key::C));
-  keys.ReleaseAll();
-  EXPECT_FALSE(keys.Read(Key::C));
-}
-
-TEST(CodeKeysTest, AKeyHeldByTheKeyboardAndAPadStaysDownUntilBothLetGo) {
-  CodeKeys keys;
-  keys.Down(Key::A, KeyHolder::Keyboard);
-  EXPECT_TRUE(keys.Read(Key::A));
-  keys.Down(Key::A, KeyHolder::Pads);
-  keys.Up(Key::A, KeyHolder::Pads);
-  EXPECT_TRUE(keys.Read(Key::A)) << "the keyboard still holds it";
-  keys.Up(Key::A, KeyHolder::Keyboard);
-  EXPECT_FALSE(keys.Read(Key::A)) << "the pad's press came while the key was down: no new press";
-
-  keys.Down(Key::F, KeyHolder::Pads);
-  keys.Down(Key::F, KeyHolder::Keyboard);
-  keys.Up(Key::F, KeyHolder::Keyboard);
-  EXPECT_TRUE(keys.Read(Key::F)) << "the pad still holds it";
-  keys.ReleaseAll();
-  EXPECT_FALSE(keys.Read(Key::F));
 }
 
 }  // namespace

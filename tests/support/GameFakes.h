@@ -92,28 +92,22 @@ class FakeWindow : public GameWindow {
 class FakeKeys : public KeyState {
  public:
   bool Read(Key key) override {
-    State& state = keys_[Index(key)];
+    State& state = keys_[IndexOf(key)];
     const bool registered = state.down || state.pressed;
     state.pressed = false;
     return registered;
   }
   // A press and release between two reads.
-  void Tap(Key key) { keys_[Index(key)].pressed = true; }
-  void Press(Key key) { keys_[Index(key)] = {true, true}; }
-  void Release(Key key) { keys_[Index(key)].down = false; }
+  void Tap(Key key) { keys_[IndexOf(key)].pressed = true; }
+  void Press(Key key) { keys_[IndexOf(key)] = {true, true}; }
+  void Release(Key key) { keys_[IndexOf(key)].down = false; }
 
  private:
   struct State {
     bool down = false;
     bool pressed = false;
   };
-  static int Index(Key key) {
-    for (int i = 0; i < 4; ++i) {
-      if (kAnswerKeys[i] == key) return i;
-    }
-    return 0;
-  }
-  std::array<State, 4> keys_{};
+  std::array<State, kAnswerKeys.size()> keys_{};
 };
 
 class FakeSound : public SoundPlayer {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "CodeKeys.h"
 #include "GameFakes.h"
+#include "LatchedKeys.h"
 #include "ScoreFile.h"
 #include "System.h"
 #include "TempFolder.h"
@@ -68,11 +68,11 @@ class Player {
   }
 };
 
-inline void Apply(CodeKeys& keys, const KeyAction& action) {
+inline void Apply(LatchedKeys& keys, const KeyAction& action) {
   if (action.down) {
-    keys.Down(action.key);
+    keys.Down(action.key, KeyHolder::Keyboard);
   } else {
-    keys.Up(action.key);
+    keys.Up(action.key, KeyHolder::Keyboard);
   }
 }
 
@@ -86,7 +86,7 @@ inline Outcome PlayEveryMillisecond(const Hold& hold, std::vector<KeyAction>& ac
   FakeSound sound(log);
   ScriptedRandom random;
   FakeReporter reporter;
-  CodeKeys keys;
+  LatchedKeys keys;
   ScoreFile scores(folder / "score.dat");
   System system({window, keys, sound, clock, random, reporter, scores});
   for (int order : Player::kOrders) random.Draw(order);
@@ -116,7 +116,7 @@ struct Input {
   bool key = false;  // a key event, which the front end stamps with its time
 };
 
-inline std::vector<Input> InputsOf(System& system, Scheduler& clock, CodeKeys& keys, const Hold& hold,
+inline std::vector<Input> InputsOf(System& system, Scheduler& clock, LatchedKeys& keys, const Hold& hold,
                                    const std::vector<KeyAction>& actions) {
   std::vector<Input> inputs = {{kNewGameAt, [&system] { system.NewGame(); }}};
   if (hold.from >= 0) {

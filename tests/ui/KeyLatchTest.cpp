@@ -7,6 +7,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
 namespace totepon {
 namespace {
@@ -46,6 +48,37 @@ TEST_F(KeyLatchTest, EachKeyIsKeptApartAndOtherKeysAreIgnored) {
   EXPECT_FALSE(keys.Read(Key::F));
   EXPECT_TRUE(keys.Read(Key::Z));
   EXPECT_TRUE(keys.Read(Key::C));
+}
+
+// The keyboard and a pad hold one key, each on its own: it is down while
+// either holds it, and a press by one while the other holds it is no new
+// press.
+TEST_F(KeyLatchTest, TheKeyboardAndAPadHoldOneKey) {
+  struct Holder {
+    const char* name;
+    std::function<void()> down;
+    std::function<void()> up;
+  };
+  const Holder keyboard{"the keyboard", [this] { QTest::keyPress(&window, Qt::Key_A); },
+                        [this] { QTest::keyRelease(&window, Qt::Key_A); }};
+  const Holder pad{"a pad", [this] { keys.Press(Key::A); }, [this] { keys.Release(Key::A); }};
+  for (const auto& [first, second] : {std::pair{keyboard, pad}, std::pair{pad, keyboard}}) {
+    SCOPED_TRACE(first.name);
+    first.down();
+    EXPECT_TRUE(keys.Read(Key::A));
+    second.down();
+    first.up();
+    second.up();
+    EXPECT_FALSE(keys.Read(Key::A)) << second.name << " pressed it while it was down: no new press";
+
+    first.down();
+    second.down();
+    EXPECT_TRUE(keys.Read(Key::A));
+    first.up();
+    EXPECT_TRUE(keys.Read(Key::A)) << second.name << " still holds it";
+    second.up();
+    EXPECT_FALSE(keys.Read(Key::A));
+  }
 }
 
 TEST_F(KeyLatchTest, AKeyThatChoosesFromAnOpenMenuIsNoAnswer) {
@@ -119,9 +152,13 @@ INSTANTIATE_TEST_SUITE_P(Layouts, KeyLayoutTest,
 
 TEST_F(KeyLatchTest, AKeyHeldWhenTheGameLosesTheKeyboardCountsAsReleased) {
   QTest::keyPress(&window, Qt::Key_A);
+  keys.Press(Key::F);
   // Another program takes the keyboard; A's release goes there, not here.
   emit qApp->applicationStateChanged(Qt::ApplicationInactive);
   EXPECT_FALSE(keys.Read(Key::A));
+  emit qApp->applicationStateChanged(Qt::ApplicationActive);
+  EXPECT_FALSE(keys.Read(Key::A)) << "neither down nor pressed since the game had the keyboard";
+  EXPECT_FALSE(keys.Read(Key::F)) << "the pad's press, made before, is forgotten too";
 }
 
 }  // namespace
