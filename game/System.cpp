@@ -7,7 +7,7 @@
 
 #include "Flags.h"
 #include "NumberText.h"
-#include "ScoreFile.h"
+#include "ScoreText.h"
 #include "Timings.h"
 
 namespace totepon {

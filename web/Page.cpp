@@ -14,7 +14,7 @@
 #include "FrameScheduler.h"
 #include "PadAnswers.h"
 #include "PageWindow.h"
-#include "ScoreFile.h"
+#include "ScoreText.h"
 #include "System.h"
 
 namespace totepon {

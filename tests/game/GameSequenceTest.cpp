@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "GameFakes.h"
-#include "ScoreFile.h"
+#include "ScoreText.h"
 #include "TempFolder.h"
 
 namespace totepon {
