@@ -53,7 +53,7 @@ Outcome PlayInBrowser(double frameMs, const Hold& hold, const std::vector<KeyAct
     }
     clock.AdvanceTo(wake);
   }
-  return {log.events(), window.barSets, system.MaruCount, system.HiScore};
+  return {log.events(), window.barSets, system.State().MaruCount, system.State().HiScore};
 }
 
 struct Case {

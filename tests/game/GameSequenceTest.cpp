@@ -41,7 +41,7 @@ class GameSequenceTest : public ::testing::Test {
 TEST_F(GameSequenceTest, StartUpReadsTheBestScoreThenShowsAndTitlesTheWindow) {
   WriteFile(ScoreFile(), " 12 \r\n");
   game.system.Main();
-  EXPECT_EQ(game.system.HiScore, 12);
+  EXPECT_EQ(game.system.State().HiScore, 12);
   EXPECT_EQ(game.log.events(), (std::vector<Event>{{0, "show"}, {0, "title とてぽんのはたあげゲーム<ハイスコア:12>"}}));
   EXPECT_EQ(game.clock.Pending(), 0u) << "start-up leaves nothing running";
 }
@@ -49,9 +49,9 @@ TEST_F(GameSequenceTest, StartUpReadsTheBestScoreThenShowsAndTitlesTheWindow) {
 TEST_F(GameSequenceTest, TheIntroSetsTheDisplayThenSpeaksTwoLinesAndStartsTheFirstTurn) {
   game.random.Draw(3);
   game.system.NewGame();
-  EXPECT_EQ(game.system.MaruCount, -1);
-  EXPECT_EQ(game.system.TimeLimit, 5100);
-  EXPECT_EQ(game.system.FlagState, 1);
+  EXPECT_EQ(game.system.State().MaruCount, -1);
+  EXPECT_EQ(game.system.State().TimeLimit, 5100);
+  EXPECT_EQ(game.system.State().FlagState, 1);
   game.clock.AdvanceTo(GameHarness::kIntro);
   EXPECT_EQ(game.log.events(), (std::vector<Event>{{0, "picture WdRd"},
                                                    {0, "MaruInt 0"},
@@ -121,7 +121,7 @@ TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
   const BestCase& c = GetParam();
   if (!c.file.empty()) WriteFile(ScoreFile(), c.file);
   game.system.Main();
-  const std::int16_t before = game.system.HiScore;
+  const std::int16_t before = game.system.State().HiScore;
   std::string fileWhenTitled = "(not titled)";
   game.window.onTitle = [&] { fileWhenTitled = ReadFile(ScoreFile()); };
 
@@ -138,11 +138,11 @@ TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
   ASSERT_EQ(game.window.titleL, "………");
   const std::int64_t lost = game.clock.Now();
   game.clock.AdvanceTo(lost + timing::kGameOver - 1);
-  EXPECT_EQ(game.system.HiScore, before) << "nothing changes before the end of the messages";
+  EXPECT_EQ(game.system.State().HiScore, before) << "nothing changes before the end of the messages";
   game.clock.AdvanceTo(lost + timing::kGameOver);
 
   const std::int16_t best = c.saved ? static_cast<std::int16_t>(c.turnsCleared) : before;
-  EXPECT_EQ(game.system.HiScore, best);
+  EXPECT_EQ(game.system.State().HiScore, best);
   EXPECT_EQ(game.window.title, BestScoreTitle(best));
   if (c.saved) {
     EXPECT_EQ(ReadFile(ScoreFile()), ScoreFileText(best));
@@ -174,7 +174,7 @@ TEST_F(GameSequenceTest, ABestScoreThatCannotBeSavedIsReportedOnceAndTheGameGoes
   game.keys.Tap(Key::Z);  // loses turn 2
   game.clock.AdvanceBy(timing::kPass + timing::kGameOver);
 
-  EXPECT_EQ(game.system.HiScore, 1);
+  EXPECT_EQ(game.system.State().HiScore, 1);
   EXPECT_EQ(game.window.title, BestScoreTitle(1)) << "the title shows the new best all the same";
   ASSERT_EQ(game.reporter.problems.size(), 1u);
   EXPECT_TRUE(game.reporter.problems[0].starts_with("could not save the best score to ")) << game.reporter.problems[0];
@@ -196,7 +196,7 @@ TEST_F(GameSequenceTest, ANewGameRightAfterGameOverShowsZeroBeforeItsFirstClip) 
   ASSERT_GE(events.size(), 4u);
   EXPECT_EQ(events[1], (Event{start, "MaruInt 0"}));
   EXPECT_EQ(events[2], (Event{start + 100, "clip S001"}));
-  EXPECT_EQ(game.system.MaruCount, 0);
+  EXPECT_EQ(game.system.State().MaruCount, 0);
   EXPECT_EQ(game.window.titleL, "「しろ」あげて♪");
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "GameFakes.h"
+#include "SystemTestAccess.h"
 #include "TempFolder.h"
 
 namespace totepon {
@@ -26,7 +27,7 @@ class JudgingTest : public ::testing::TestWithParam<Situation> {
     game->random.Draw(GetParam().order);
     game->system.NewGame();
     game->clock.AdvanceBy(1);
-    game->system.FlagState = GetParam().state;
+    SystemTestAccess::State(game->system).FlagState = GetParam().state;
     game->clock.AdvanceTo(GameHarness::kIntro);
     EXPECT_EQ(game->window.titleL, OrderOf(GetParam().order).caption);
     return game;
@@ -38,10 +39,10 @@ class JudgingTest : public ::testing::TestWithParam<Situation> {
   // the next turn began.
   static void ExpectClearedAt(GameHarness& game, std::int64_t decided, std::int16_t flags) {
     game.clock.AdvanceTo(decided + 499);
-    EXPECT_EQ(game.system.MaruCount, 0) << "nothing happens during the pause";
+    EXPECT_EQ(game.system.State().MaruCount, 0) << "nothing happens during the pause";
     game.clock.AdvanceTo(decided + 500);
-    EXPECT_EQ(game.system.MaruCount, 1);
-    EXPECT_EQ(game.system.FlagState, flags);
+    EXPECT_EQ(game.system.State().MaruCount, 1);
+    EXPECT_EQ(game.system.State().FlagState, flags);
     EXPECT_EQ(game.window.picture, PictureOf(flags));
   }
 

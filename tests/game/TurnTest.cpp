@@ -8,6 +8,7 @@
 #include <random>
 
 #include "GameFakes.h"
+#include "SystemTestAccess.h"
 #include "TempFolder.h"
 
 namespace totepon {
@@ -44,8 +45,9 @@ class TurnTest : public ::testing::Test {
     game.random.Draw(order);
     game.system.NewGame();
     game.clock.AdvanceBy(1);
-    game.system.MaruCount = static_cast<std::int16_t>(turn - 2);
-    game.system.TimeLimit = static_cast<std::int16_t>(std::max(500, 5100 - 120 * (turn - 1)));
+    GameState& state = SystemTestAccess::State(game.system);
+    state.MaruCount = static_cast<std::int16_t>(turn - 2);
+    state.TimeLimit = static_cast<std::int16_t>(std::max(500, 5100 - 120 * (turn - 1)));
     game.clock.AdvanceTo(GameHarness::kIntro);
   }
 
@@ -67,8 +69,8 @@ TEST_P(TurnTableTest, AnUnansweredTurnPollsItsPassesAndShrinksTheBar) {
   const TurnCase& c = GetParam();
   StartGameAtTurn(c.turn, kLowerWhite);
   EXPECT_EQ(game.window.maruInt, std::to_string(c.turn - 1));
-  EXPECT_EQ(game.system.TimeLimit, c.timeLimit);
-  EXPECT_EQ(game.system.BarStep, c.barStep);
+  EXPECT_EQ(game.system.State().TimeLimit, c.timeLimit);
+  EXPECT_EQ(game.system.State().BarStep, c.barStep);
 
   int firstAtOne = 0;
   const long setsBefore = game.window.barSets - 1;  // pass 0 has set the bar once
@@ -84,10 +86,10 @@ TEST_P(TurnTableTest, AnUnansweredTurnPollsItsPassesAndShrinksTheBar) {
   // and the next turn starts 500 ms later with the bar full.
   const std::int64_t timeOut = GameHarness::kIntro + c.timeLimit + 1;
   game.clock.AdvanceTo(timeOut + 499);
-  EXPECT_EQ(game.system.MaruCount, c.turn - 1);
+  EXPECT_EQ(game.system.State().MaruCount, c.turn - 1);
   game.clock.AdvanceTo(timeOut + 500);
-  EXPECT_EQ(game.system.MaruCount, c.turn);
-  EXPECT_EQ(game.window.bar, 5895 - game.system.BarStep) << "refilled, then the new turn's first pass";
+  EXPECT_EQ(game.system.State().MaruCount, c.turn);
+  EXPECT_EQ(game.window.bar, 5895 - game.system.State().BarStep) << "refilled, then the new turn's first pass";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -152,7 +154,7 @@ TEST_F(TurnTest, OrderOneComesThreeTimesInTenAndEveryOtherOnceInTen) {
   };
   system.NewGame();
   constexpr int kTurns = 20000;
-  while (system.MaruCount < kTurns && system.GameRunning()) clock.AdvanceBy(1000);
+  while (system.State().MaruCount < kTurns && system.GameRunning()) clock.AdvanceBy(1000);
   ASSERT_TRUE(system.GameRunning());
   const double total = counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + counts[5] + counts[6] + counts[7];
   EXPECT_NEAR(counts[0] / total, 0.3, 0.015);
@@ -169,10 +171,10 @@ TEST_F(TurnTest, AKeyHeldThroughThePauseCountsInTheNextTurnsFirstPass) {
   game.keys.Press(Key::A);  // held down from here on
   game.clock.AdvanceBy(1);  // clears the first turn
   game.clock.AdvanceBy(500);
-  EXPECT_EQ(game.system.MaruCount, 1);
+  EXPECT_EQ(game.system.State().MaruCount, 1);
   // The next turn's first pass has run at once: held A cleared it too.
   game.clock.AdvanceBy(500);
-  EXPECT_EQ(game.system.MaruCount, 2);
+  EXPECT_EQ(game.system.State().MaruCount, 2);
 
   // And a held key of the wrong kind loses the next turn at its first pass.
   testing::TempFolder other;
@@ -197,7 +199,7 @@ TEST_F(TurnTest, AKeyTappedDuringThePauseIsForgotten) {
   game.clock.AdvanceBy(250);
   game.keys.Tap(Key::A);  // pressed and released inside the 500 ms pause
   game.clock.AdvanceBy(250 + 10);
-  EXPECT_EQ(game.system.MaruCount, 1);
+  EXPECT_EQ(game.system.State().MaruCount, 1);
   EXPECT_NE(game.window.titleL, "………") << "the tap was wiped by the discarding reads";
 }
 
@@ -216,7 +218,7 @@ TEST_F(TurnTest, AKeyAfterTheLastPassDoesNotCount) {
   game.clock.AdvanceBy(1);                           // the time-out judgement reads no key
   EXPECT_NE(game.window.titleL, "………");
   game.clock.AdvanceBy(500);
-  EXPECT_EQ(game.system.MaruCount, 1);
+  EXPECT_EQ(game.system.State().MaruCount, 1);
 }
 
 TEST_F(TurnTest, TheClipStartsRightAfterTheCaptionAndTheScoreShowsBeforeBoth) {
@@ -245,7 +247,7 @@ TEST_F(TurnTest, ALongGameKeepsItsMemoryAndStackFlat) {
     previous(caption);
   };
   auto playUntil = [&](int score) {
-    while (game.system.MaruCount < score) {
+    while (game.system.State().MaruCount < score) {
       game.clock.AdvanceBy(1000);
       game.log.Clear();
     }
@@ -266,11 +268,11 @@ TEST_F(TurnTest, AGameThatReachesTheHighestScoreEndsThereAndIsRecorded) {
   AutoPlayer player(game);
   game.system.NewGame();
   game.clock.AdvanceBy(1);
-  game.system.MaruCount = 32764;  // the first turn shows 32765
+  SystemTestAccess::State(game.system).MaruCount = 32764;  // the first turn shows 32765
   game.clock.AdvanceBy(60000);
   EXPECT_FALSE(game.system.GameRunning());
-  EXPECT_EQ(game.system.MaruCount, 32767);
-  EXPECT_EQ(game.system.HiScore, 32767);
+  EXPECT_EQ(game.system.State().MaruCount, 32767);
+  EXPECT_EQ(game.system.State().HiScore, 32767);
   EXPECT_EQ(game.window.maruInt, "32767");
   EXPECT_EQ(testing::ReadFile(folder / "Data/score.dat"), " 32767 \r\n");
 }

@@ -105,7 +105,7 @@ inline Outcome PlayEveryMillisecond(const Hold& hold, std::vector<KeyAction>& ac
     for (; next < player.actions.size() && player.actions[next].ms == ms; ++next) Apply(keys, player.actions[next]);
   }
   actions = player.actions;
-  return {log.events(), window.barSets, system.MaruCount, system.HiScore};
+  return {log.events(), window.barSets, system.State().MaruCount, system.State().HiScore};
 }
 
 // Everything the front end is told of, by time: New game, the dialog's
