@@ -8,6 +8,7 @@
 namespace totepon {
 namespace {
 
+using testing::AdvanceBy;
 using testing::Event;
 using testing::GameHarness;
 using testing::ReadFile;
@@ -23,7 +24,7 @@ class GameSequenceTest : public ::testing::Test {
     game.system.NewGame();
     game.clock.AdvanceTo(GameHarness::kIntro + pass - 1);
     game.keys.Tap(Key::Z);
-    game.clock.AdvanceBy(1);
+    AdvanceBy(game.clock, 1);
   }
 
   std::vector<Event> EventsFrom(std::int64_t ms) const {
@@ -66,7 +67,7 @@ TEST_F(GameSequenceTest, TheIntroSetsTheDisplayThenSpeaksTwoLinesAndStartsTheFir
 TEST_F(GameSequenceTest, TheVoiceWakesAtNewGameAndRestsWhenTheGameEnds) {
   LoseFirstTurnAtPass(10);
   const std::int64_t lost = GameHarness::kIntro + 10;
-  game.clock.AdvanceBy(20000);
+  AdvanceBy(game.clock, 20000);
   EXPECT_EQ(game.sound.changes, (std::vector<Event>{{0, "wake up"}, {lost + timing::kGameOver, "rest"}}))
       << "awake from 100 ms before the first clip until after the last";
 
@@ -74,9 +75,9 @@ TEST_F(GameSequenceTest, TheVoiceWakesAtNewGameAndRestsWhenTheGameEnds) {
   game.sound.changes.clear();
   const std::int64_t again = game.clock.Now();
   game.system.NewGame();
-  game.clock.AdvanceBy(5000);
+  AdvanceBy(game.clock, 5000);
   game.system.NewGame();
-  game.clock.AdvanceBy(1000);
+  AdvanceBy(game.clock, 1000);
   game.system.StopGame();
   EXPECT_EQ(game.sound.changes,
             (std::vector<Event>{
@@ -87,7 +88,7 @@ TEST_F(GameSequenceTest, GameOverPlaysItsMessagesForEightSecondsAndRestsTheWindo
   game.system.Main();
   LoseFirstTurnAtPass(10);
   const std::int64_t lost = GameHarness::kIntro + 10;
-  game.clock.AdvanceBy(20000);
+  AdvanceBy(game.clock, 20000);
   EXPECT_EQ(EventsFrom(lost), (std::vector<Event>{{lost, "TitleL ………"},
                                                   {lost + 1000, "picture miss"},
                                                   {lost + 1000, "TitleL …しっぱいしちゃった……"},
@@ -131,10 +132,10 @@ TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
   game.clock.AdvanceTo(GameHarness::kIntro);
   for (int i = 0; i < c.turnsCleared; ++i) {
     game.keys.Tap(Key::A);
-    game.clock.AdvanceBy(timing::kPass + timing::kAfterClearedTurn);
+    AdvanceBy(game.clock, timing::kPass + timing::kAfterClearedTurn);
   }
   game.keys.Tap(Key::Z);
-  game.clock.AdvanceBy(1);
+  AdvanceBy(game.clock, 1);
   ASSERT_EQ(game.window.titleL, "………");
   const std::int64_t lost = game.clock.Now();
   game.clock.AdvanceTo(lost + timing::kGameOver - 1);
@@ -170,9 +171,9 @@ TEST_F(GameSequenceTest, ABestScoreThatCannotBeSavedIsReportedOnceAndTheGameGoes
   game.system.NewGame();
   game.clock.AdvanceTo(GameHarness::kIntro);
   game.keys.Tap(Key::A);  // clears turn 1
-  game.clock.AdvanceBy(timing::kPass + timing::kAfterClearedTurn);
+  AdvanceBy(game.clock, timing::kPass + timing::kAfterClearedTurn);
   game.keys.Tap(Key::Z);  // loses turn 2
-  game.clock.AdvanceBy(timing::kPass + timing::kGameOver);
+  AdvanceBy(game.clock, timing::kPass + timing::kGameOver);
 
   EXPECT_EQ(game.system.State().HiScore, 1);
   EXPECT_EQ(game.window.title, BestScoreTitle(1)) << "the title shows the new best all the same";
@@ -186,12 +187,12 @@ TEST_F(GameSequenceTest, ABestScoreThatCannotBeSavedIsReportedOnceAndTheGameGoes
 
 TEST_F(GameSequenceTest, ANewGameRightAfterGameOverShowsZeroBeforeItsFirstClip) {
   LoseFirstTurnAtPass(1);
-  game.clock.AdvanceBy(timing::kGameOver);
+  AdvanceBy(game.clock, timing::kGameOver);
   game.random.Draw(1);
   const std::int64_t start = game.clock.Now();
   game.log.Clear();
   game.system.NewGame();
-  game.clock.AdvanceBy(timing::kIntro);
+  AdvanceBy(game.clock, timing::kIntro);
   const auto& events = game.log.events();
   ASSERT_GE(events.size(), 4u);
   EXPECT_EQ(events[1], (Event{start, "MaruInt 0"}));

@@ -12,6 +12,7 @@
 namespace totepon {
 namespace {
 
+using testing::AdvanceBy;
 using testing::Event;
 using testing::GameHarness;
 
@@ -31,7 +32,7 @@ TEST_F(InterruptionTest, AHoldInTheMiddleOfATurnKeepsItsPassesAndItsBar) {
   game.clock.Hold();
   game.keys.Tap(Key::F);  // a key pressed meanwhile is judged after the hold...
   game.keys.Release(Key::F);
-  game.clock.AdvanceBy(60000);
+  AdvanceBy(game.clock, 60000);
   EXPECT_EQ(game.window.bar, bar);
   EXPECT_EQ(game.system.State().LoopCount, pass);
   EXPECT_NE(game.window.titleL, "………");
@@ -52,13 +53,13 @@ TEST_F(InterruptionTest, AHoldDuringGameOverDelaysTheRestByItsLength) {
   game.system.NewGame();
   game.clock.AdvanceTo(GameHarness::kIntro);
   game.keys.Tap(Key::Z);
-  game.clock.AdvanceBy(1);
+  AdvanceBy(game.clock, 1);
   const std::int64_t lost = game.clock.Now();
   game.clock.AdvanceTo(lost + 2000);  // inside the 3000 ms after End001
   game.clock.Hold();
-  game.clock.AdvanceBy(5000);
+  AdvanceBy(game.clock, 5000);
   game.clock.Release();
-  game.clock.AdvanceBy(20000);
+  AdvanceBy(game.clock, 20000);
 
   std::vector<Event> after;
   for (const Event& e : game.log.events()) {
@@ -226,7 +227,7 @@ TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
 
   // Nothing more is recorded afterwards, whatever else happens.
   if (command == Command::NewGame) game.system.StopGame();
-  game.clock.AdvanceBy(60000);
+  AdvanceBy(game.clock, 60000);
   EXPECT_EQ(game.system.State().HiScore, stop.records ? 1 : 0);
   const auto& events = game.log.events();
   EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const Event& e) { return e.what.starts_with("title"); }),

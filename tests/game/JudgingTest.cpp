@@ -11,6 +11,7 @@
 namespace totepon {
 namespace {
 
+using testing::AdvanceBy;
 using testing::GameHarness;
 
 struct Situation {
@@ -26,7 +27,7 @@ class JudgingTest : public ::testing::TestWithParam<Situation> {
     auto game = std::make_unique<GameHarness>(folder_ / "Data/score.dat");
     game->random.Draw(GetParam().order);
     game->system.NewGame();
-    game->clock.AdvanceBy(1);
+    AdvanceBy(game->clock, 1);
     SystemTestAccess::State(game->system).FlagState = GetParam().state;
     game->clock.AdvanceTo(GameHarness::kIntro);
     EXPECT_EQ(game->window.titleL, OrderOf(GetParam().order).caption);
@@ -54,7 +55,7 @@ class JudgingTest : public ::testing::TestWithParam<Situation> {
 TEST_P(JudgingTest, TheAnsweringKeyClearsTheTurnAndMovesTheFlags) {
   auto game = StartTurn();
   game->keys.Tap(order().answer);
-  game->clock.AdvanceBy(1);
+  AdvanceBy(game->clock, 1);
   EXPECT_FALSE(Lost(*game));
   ExpectClearedAt(*game, GameHarness::kIntro + 1, NextFlagState(GetParam().state, GetParam().order));
 }
@@ -63,7 +64,7 @@ TEST_P(JudgingTest, EachLosingKeyLosesTheTurn) {
   for (Key losing : order().losing) {
     auto game = StartTurn();
     game->keys.Tap(losing);
-    game->clock.AdvanceBy(1);
+    AdvanceBy(game->clock, 1);
     EXPECT_TRUE(Lost(*game)) << "key " << static_cast<char>(losing);
   }
 }
@@ -73,7 +74,7 @@ TEST_P(JudgingTest, TheAnsweringKeyWinsOverALosingKeyInTheSamePass) {
     auto game = StartTurn();
     game->keys.Tap(losing);
     game->keys.Tap(order().answer);
-    game->clock.AdvanceBy(1);
+    AdvanceBy(game->clock, 1);
     EXPECT_FALSE(Lost(*game));
     ExpectClearedAt(*game, GameHarness::kIntro + 1, NextFlagState(GetParam().state, GetParam().order));
   }

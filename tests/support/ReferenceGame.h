@@ -1,5 +1,5 @@
 #pragma once
-// One game played on the reference clock, a scheduler that steps every
+// One game played on the reference clock, the game's scheduler woken every
 // millisecond, and the inputs of that game with their times, to be played
 // again on a clock that wakes seldom: the logs must be the same.
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CodeKeys.h"
+#include "FrameScheduler.h"
 #include "GameFakes.h"
 #include "ScoreFile.h"
 #include "System.h"
@@ -76,11 +77,11 @@ inline void Apply(CodeKeys& keys, const KeyAction& action) {
   }
 }
 
-// The reference: a scheduler stepping every millisecond; the player reacts to
+// The reference: the scheduler woken every millisecond; the player reacts to
 // what the window shows. Fills in the player's key actions.
 inline Outcome PlayEveryMillisecond(const Hold& hold, std::vector<KeyAction>& actions) {
   TempFolder folder;
-  VirtualScheduler clock;
+  FrameScheduler clock;
   EventLog log(clock);
   FakeWindow window(log);
   FakeSound sound(log);
@@ -93,7 +94,7 @@ inline Outcome PlayEveryMillisecond(const Hold& hold, std::vector<KeyAction>& ac
   Player player;
   int turn = 0;
   window.onTitleL = [&](const std::string& text) {
-    if (text.find("♪") != std::string::npos && text != "またあそんでね♪") player.OnOrder(clock.Now(), ++turn);
+    if (text.find("♪") != std::string::npos && text != "またあそんでね♪") player.OnOrder(log.Now(), ++turn);
   };
   system.Main();
   std::size_t next = 0;

@@ -47,7 +47,7 @@ std::set<std::string> TextsTheRulesShow() {
   game.system.NewGame();
   game.clock.AdvanceTo(testing::GameHarness::kIntro + 10);
   game.keys.Tap(Key::Z);
-  game.clock.AdvanceBy(20000);
+  testing::AdvanceBy(game.clock, 20000);
   for (const Order& order : kOrders) texts.insert(std::string(order.caption));
   return texts;
 }
