@@ -110,14 +110,14 @@ int main(int argc, char** argv) {
   std::vector<int> limits;
   system.NewGame();
   RunUntil([&] { return !window.orders.empty(); }, 10000);
-  limits.push_back(system.TimeLimit);
+  limits.push_back(system.State().TimeLimit);
   const long wakeUpsAtTurn = clock.WakeUps();
   const double cpuAtTurn = ThreadCpuMs();
   const Clock::time_point wallAtTurn = Clock::now();
   while (window.orders.size() <= kTurns) {
     const std::size_t seen = window.orders.size();
     RunUntil([&] { return window.orders.size() > seen; }, 10000);
-    limits.push_back(system.TimeLimit);
+    limits.push_back(system.State().TimeLimit);
   }
   const double turnsMs = Ms(Clock::now() - wallAtTurn);
   const double wakeUps = 1000.0 * (clock.WakeUps() - wakeUpsAtTurn) / turnsMs;

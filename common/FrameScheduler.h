@@ -10,6 +10,7 @@
 // Times are milliseconds on the front end's clock (performance.now() in a
 // page, which events' timeStamps share; the monotonic clock on the desktop).
 // While held, that clock moves on but the game's time stands still.
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <optional>
@@ -37,6 +38,9 @@ class FrameScheduler : public Scheduler {
   double Now() const { return wallNow_; }
   bool Held() const { return held_; }
   bool Idle() const { return pending_.empty(); }
+  // How many steps are pending: while a game runs, as many from one turn
+  // to the next.
+  std::size_t Pending() const { return pending_.size(); }
   // Whether a step is running (AdvanceTo is under way).
   bool Stepping() const { return stepping_; }
   // When, on the front end's clock, the next step falls due: none while

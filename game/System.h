@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "GameState.h"
 #include "GameWindow.h"
 #include "KeyState.h"
 #include "Orders.h"
@@ -30,7 +31,10 @@ struct Ports {
   ScoreStore& scores;
 };
 
-class System {
+// The state is the game's own: its steps read and write it by name, as
+// members; everyone else reads it through State(). SystemTestAccess, which
+// the game leaves undefined, lets the tests set it up (tests/support).
+class System : private GameState {
  public:
   explicit System(Ports ports);
   ~System();
@@ -48,15 +52,8 @@ class System {
   void StopGame();
   bool GameRunning() const;
 
-  // The game state.
-  std::int16_t HiScore = 0;    // the best score
-  std::int16_t MaruCount = 0;  // turns cleared in this game
-  std::int16_t TimeLimit = 0;  // polling passes allowed per turn
-  std::int16_t FlagState = kBothDown;
-  std::int16_t OrderNo = 1;
-  std::int16_t BarStep = 0;    // bar width taken off in each pass
-  std::int16_t LoopCount = 0;  // the current polling pass
-  std::int16_t BarWidth = 0;   // the bar width of the current pass
+  // The game state as it stands, for reading: it changes as the game runs.
+  const GameState& State() const { return *this; }
 
   // The passes of a turn: counted down from this at a new game...
   static constexpr std::int16_t kStartTimeLimit = 5100;
@@ -66,6 +63,7 @@ class System {
   static constexpr std::int16_t kMinTimeLimit = 500;
 
  private:
+  friend struct SystemTestAccess;
   enum class Verdict { Cleared, Lost };
 
   Task<> PlayGame();

@@ -16,7 +16,7 @@
 #include "LatchedKeys.h"
 #include "PadAnswers.h"
 #include "PageWindow.h"
-#include "ScoreFile.h"
+#include "ScoreText.h"
 #include "System.h"
 
 namespace totepon {

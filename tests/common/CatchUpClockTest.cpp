@@ -110,7 +110,7 @@ Played PlayOnDesktop(const Case& c, const std::vector<KeyAction>& actions) {
     clock.Wake();
   }
   run.wakesAfterTheGame = clock.NextWake().has_value();
-  run.outcome = {log.events(), window.barSets, system.MaruCount, system.HiScore};
+  run.outcome = {log.events(), window.barSets, system.State().MaruCount, system.State().HiScore};
   run.latestShown = latestShown;
   run.clipDelays = voice.clipDelays;
   return run;

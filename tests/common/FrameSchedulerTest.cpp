@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -30,7 +29,7 @@ using testing::Outcome;
 Outcome PlayInBrowser(double frameMs, const Hold& hold, const std::vector<KeyAction>& actions) {
   ::totepon::testing::TempFolder folder;
   FrameScheduler clock;
-  ::totepon::testing::EventLog log([&clock] { return static_cast<std::int64_t>(std::llround(clock.Now())); });
+  ::totepon::testing::EventLog log(clock);
   ::totepon::testing::FakeWindow window(log);
   ::totepon::testing::FakeSound sound(log);
   ::totepon::testing::ScriptedRandom random;
@@ -53,7 +52,7 @@ Outcome PlayInBrowser(double frameMs, const Hold& hold, const std::vector<KeyAct
     }
     clock.AdvanceTo(wake);
   }
-  return {log.events(), window.barSets, system.MaruCount, system.HiScore};
+  return {log.events(), window.barSets, system.State().MaruCount, system.State().HiScore};
 }
 
 struct Case {

@@ -2,12 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "GameFakes.h"
-#include "ScoreFile.h"
+#include "ScoreText.h"
 #include "TempFolder.h"
 
 namespace totepon {
 namespace {
 
+using testing::AdvanceBy;
 using testing::BestScoreTitle;
 using testing::Event;
 using testing::GameHarness;
@@ -24,7 +25,7 @@ class GameSequenceTest : public ::testing::Test {
     game.system.NewGame();
     game.clock.AdvanceTo(GameHarness::kIntro + pass - 1);
     game.keys.Tap(Key::Z);
-    game.clock.AdvanceBy(1);
+    AdvanceBy(game.clock, 1);
   }
 
   std::vector<Event> EventsFrom(std::int64_t ms) const {
@@ -42,7 +43,7 @@ class GameSequenceTest : public ::testing::Test {
 TEST_F(GameSequenceTest, StartUpReadsTheBestScoreThenShowsAndTitlesTheWindow) {
   WriteFile(ScoreFile(), " 12 \r\n");
   game.system.Main();
-  EXPECT_EQ(game.system.HiScore, 12);
+  EXPECT_EQ(game.system.State().HiScore, 12);
   EXPECT_EQ(game.log.events(), (std::vector<Event>{{0, "show"}, {0, "title とてぽんのはたあげゲーム<ハイスコア:12>"}}));
   EXPECT_EQ(game.clock.Pending(), 0u) << "start-up leaves nothing running";
 }
@@ -50,9 +51,9 @@ TEST_F(GameSequenceTest, StartUpReadsTheBestScoreThenShowsAndTitlesTheWindow) {
 TEST_F(GameSequenceTest, TheIntroSetsTheDisplayThenSpeaksTwoLinesAndStartsTheFirstTurn) {
   game.random.Draw(3);
   game.system.NewGame();
-  EXPECT_EQ(game.system.MaruCount, -1);
-  EXPECT_EQ(game.system.TimeLimit, 5100);
-  EXPECT_EQ(game.system.FlagState, 1);
+  EXPECT_EQ(game.system.State().MaruCount, -1);
+  EXPECT_EQ(game.system.State().TimeLimit, 5100);
+  EXPECT_EQ(game.system.State().FlagState, 1);
   game.clock.AdvanceTo(GameHarness::kIntro);
   EXPECT_EQ(game.log.events(), (std::vector<Event>{{0, "picture WdRd"},
                                                    {0, "MaruInt 0"},
@@ -67,7 +68,7 @@ TEST_F(GameSequenceTest, TheIntroSetsTheDisplayThenSpeaksTwoLinesAndStartsTheFir
 TEST_F(GameSequenceTest, TheVoiceWakesAtNewGameAndRestsWhenTheGameEnds) {
   LoseFirstTurnAtPass(10);
   const std::int64_t lost = GameHarness::kIntro + 10;
-  game.clock.AdvanceBy(20000);
+  AdvanceBy(game.clock, 20000);
   EXPECT_EQ(game.sound.changes, (std::vector<Event>{{0, "wake up"}, {lost + timing::kGameOver, "rest"}}))
       << "awake from 100 ms before the first clip until after the last";
 
@@ -75,9 +76,9 @@ TEST_F(GameSequenceTest, TheVoiceWakesAtNewGameAndRestsWhenTheGameEnds) {
   game.sound.changes.clear();
   const std::int64_t again = game.clock.Now();
   game.system.NewGame();
-  game.clock.AdvanceBy(5000);
+  AdvanceBy(game.clock, 5000);
   game.system.NewGame();
-  game.clock.AdvanceBy(1000);
+  AdvanceBy(game.clock, 1000);
   game.system.StopGame();
   EXPECT_EQ(game.sound.changes,
             (std::vector<Event>{
@@ -88,7 +89,7 @@ TEST_F(GameSequenceTest, GameOverPlaysItsMessagesForEightSecondsAndRestsTheWindo
   game.system.Main();
   LoseFirstTurnAtPass(10);
   const std::int64_t lost = GameHarness::kIntro + 10;
-  game.clock.AdvanceBy(20000);
+  AdvanceBy(game.clock, 20000);
   EXPECT_EQ(EventsFrom(lost), (std::vector<Event>{{lost, "TitleL ………"},
                                                   {lost + 1000, "picture miss"},
                                                   {lost + 1000, "TitleL …しっぱいしちゃった……"},
@@ -122,7 +123,7 @@ TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
   const BestCase& c = GetParam();
   if (!c.file.empty()) WriteFile(ScoreFile(), c.file);
   game.system.Main();
-  const std::int16_t before = game.system.HiScore;
+  const std::int16_t before = game.system.State().HiScore;
   std::string fileWhenTitled = "(not titled)";
   game.window.onTitle = [&] { fileWhenTitled = ReadFile(ScoreFile()); };
 
@@ -132,18 +133,18 @@ TEST_P(BestScoreTest, OnlyAScoreAboveTheBestIsShownAndSavedTitleFirst) {
   game.clock.AdvanceTo(GameHarness::kIntro);
   for (int i = 0; i < c.turnsCleared; ++i) {
     game.keys.Tap(Key::A);
-    game.clock.AdvanceBy(timing::kPass + timing::kAfterClearedTurn);
+    AdvanceBy(game.clock, timing::kPass + timing::kAfterClearedTurn);
   }
   game.keys.Tap(Key::Z);
-  game.clock.AdvanceBy(1);
+  AdvanceBy(game.clock, 1);
   ASSERT_EQ(game.window.titleL, "………");
   const std::int64_t lost = game.clock.Now();
   game.clock.AdvanceTo(lost + timing::kGameOver - 1);
-  EXPECT_EQ(game.system.HiScore, before) << "nothing changes before the end of the messages";
+  EXPECT_EQ(game.system.State().HiScore, before) << "nothing changes before the end of the messages";
   game.clock.AdvanceTo(lost + timing::kGameOver);
 
   const std::int16_t best = c.saved ? static_cast<std::int16_t>(c.turnsCleared) : before;
-  EXPECT_EQ(game.system.HiScore, best);
+  EXPECT_EQ(game.system.State().HiScore, best);
   EXPECT_EQ(game.window.title, BestScoreTitle(best));
   if (c.saved) {
     EXPECT_EQ(ReadFile(ScoreFile()), ScoreFileText(best));
@@ -171,11 +172,11 @@ TEST_F(GameSequenceTest, ABestScoreThatCannotBeSavedIsReportedOnceAndTheGameGoes
   game.system.NewGame();
   game.clock.AdvanceTo(GameHarness::kIntro);
   game.keys.Tap(Key::A);  // clears turn 1
-  game.clock.AdvanceBy(timing::kPass + timing::kAfterClearedTurn);
+  AdvanceBy(game.clock, timing::kPass + timing::kAfterClearedTurn);
   game.keys.Tap(Key::Z);  // loses turn 2
-  game.clock.AdvanceBy(timing::kPass + timing::kGameOver);
+  AdvanceBy(game.clock, timing::kPass + timing::kGameOver);
 
-  EXPECT_EQ(game.system.HiScore, 1);
+  EXPECT_EQ(game.system.State().HiScore, 1);
   EXPECT_EQ(game.window.title, BestScoreTitle(1)) << "the title shows the new best all the same";
   ASSERT_EQ(game.reporter.problems.size(), 1u);
   EXPECT_TRUE(game.reporter.problems[0].starts_with("could not save the best score to ")) << game.reporter.problems[0];
@@ -187,17 +188,17 @@ TEST_F(GameSequenceTest, ABestScoreThatCannotBeSavedIsReportedOnceAndTheGameGoes
 
 TEST_F(GameSequenceTest, ANewGameRightAfterGameOverShowsZeroBeforeItsFirstClip) {
   LoseFirstTurnAtPass(1);
-  game.clock.AdvanceBy(timing::kGameOver);
+  AdvanceBy(game.clock, timing::kGameOver);
   game.random.Draw(1);
   const std::int64_t start = game.clock.Now();
   game.log.Clear();
   game.system.NewGame();
-  game.clock.AdvanceBy(timing::kIntro);
+  AdvanceBy(game.clock, timing::kIntro);
   const auto& events = game.log.events();
   ASSERT_GE(events.size(), 4u);
   EXPECT_EQ(events[1], (Event{start, "MaruInt 0"}));
   EXPECT_EQ(events[2], (Event{start + 100, "clip S001"}));
-  EXPECT_EQ(game.system.MaruCount, 0);
+  EXPECT_EQ(game.system.State().MaruCount, 0);
   EXPECT_EQ(game.window.titleL, "「しろ」あげて♪");
 }
 

@@ -12,6 +12,7 @@
 namespace totepon {
 namespace {
 
+using testing::AdvanceBy;
 using testing::Event;
 using testing::GameHarness;
 
@@ -26,14 +27,14 @@ TEST_F(InterruptionTest, AHoldInTheMiddleOfATurnKeepsItsPassesAndItsBar) {
   game.system.NewGame();
   game.clock.AdvanceTo(GameHarness::kIntro + 1000);
   const double bar = game.window.bar;
-  const std::int16_t pass = game.system.LoopCount;
+  const std::int16_t pass = game.system.State().LoopCount;
 
   game.clock.Hold();
   game.keys.Tap(Key::F);  // a key pressed meanwhile is judged after the hold...
   game.keys.Release(Key::F);
-  game.clock.AdvanceBy(60000);
+  AdvanceBy(game.clock, 60000);
   EXPECT_EQ(game.window.bar, bar);
-  EXPECT_EQ(game.system.LoopCount, pass);
+  EXPECT_EQ(game.system.State().LoopCount, pass);
   EXPECT_NE(game.window.titleL, "………");
   game.keys.Read(Key::F);  // ...so the test forgets it before releasing
   game.clock.Release();
@@ -41,10 +42,10 @@ TEST_F(InterruptionTest, AHoldInTheMiddleOfATurnKeepsItsPassesAndItsBar) {
   // The turn goes on with the passes it had left: it times out 60 s late.
   const std::int64_t timeOut = GameHarness::kIntro + 4981 + 60000;
   game.clock.AdvanceTo(timeOut + timing::kAfterClearedTurn - 1);
-  EXPECT_EQ(game.system.MaruCount, 0);
+  EXPECT_EQ(game.system.State().MaruCount, 0);
   EXPECT_EQ(game.window.bar, 914);
   game.clock.AdvanceTo(timeOut + timing::kAfterClearedTurn);
-  EXPECT_EQ(game.system.MaruCount, 1);
+  EXPECT_EQ(game.system.State().MaruCount, 1);
 }
 
 TEST_F(InterruptionTest, AHoldDuringGameOverDelaysTheRestByItsLength) {
@@ -52,13 +53,13 @@ TEST_F(InterruptionTest, AHoldDuringGameOverDelaysTheRestByItsLength) {
   game.system.NewGame();
   game.clock.AdvanceTo(GameHarness::kIntro);
   game.keys.Tap(Key::Z);
-  game.clock.AdvanceBy(1);
+  AdvanceBy(game.clock, 1);
   const std::int64_t lost = game.clock.Now();
   game.clock.AdvanceTo(lost + 2000);  // inside the 3000 ms after End001
   game.clock.Hold();
-  game.clock.AdvanceBy(5000);
+  AdvanceBy(game.clock, 5000);
   game.clock.Release();
-  game.clock.AdvanceBy(20000);
+  AdvanceBy(game.clock, 20000);
 
   std::vector<Event> after;
   for (const Event& e : game.log.events()) {
@@ -130,15 +131,15 @@ TEST_P(NewGameMidGameTest, StartsAFreshGameAndTheOldOneNeverEnds) {
   PlayScriptedGame(game, restart);
   const bool wasRunning = game.system.GameRunning();
   game.log.Clear();
-  const std::int16_t bestBefore = game.system.HiScore;
+  const std::int16_t bestBefore = game.system.State().HiScore;
   game.random.numbers.clear();
   game.random.Draw(1);
   game.random.Draw(1);
   game.random.Draw(1);
   game.system.NewGame();
-  EXPECT_EQ(game.system.MaruCount, -1);
-  EXPECT_EQ(game.system.TimeLimit, 5100);
-  EXPECT_EQ(game.system.FlagState, 1);
+  EXPECT_EQ(game.system.State().MaruCount, -1);
+  EXPECT_EQ(game.system.State().TimeLimit, 5100);
+  EXPECT_EQ(game.system.State().FlagState, 1);
   const std::pair<std::int64_t, Key> taps[] = {{GameHarness::kIntro + 99, Key::A}, {ScriptedGame::kLost - 1, Key::Z}};
   for (const auto& [at, key] : taps) {
     game.clock.AdvanceTo(restart + at);
@@ -156,7 +157,7 @@ TEST_P(NewGameMidGameTest, StartsAFreshGameAndTheOldOneNeverEnds) {
     expected.insert(expected.begin(), Event{0, "title とてぽんのはたあげゲーム<ハイスコア:1>"});
   EXPECT_EQ(bestBefore == 1, !wasRunning && finished) << "only a game that ran to its end saved by itself";
   EXPECT_EQ(Relative(game.log.events(), restart), expected);
-  EXPECT_EQ(game.system.HiScore, 1);
+  EXPECT_EQ(game.system.State().HiScore, 1);
   EXPECT_EQ(game.clock.Pending(), 0u) << "nothing of either game is left";
 }
 
@@ -208,7 +209,7 @@ TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
     EXPECT_FALSE(game.system.GameRunning());
   } else {
     game.system.NewGame();
-    EXPECT_EQ(game.system.MaruCount, -1) << "a fresh game started";
+    EXPECT_EQ(game.system.State().MaruCount, -1) << "a fresh game started";
   }
 
   const auto file = folder / "Data/score.dat";
@@ -218,7 +219,7 @@ TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
   std::vector<Event> seen = game.log.events();
   seen.resize(std::min<std::size_t>(seen.size(), stop.records ? 2 : 1));
   EXPECT_EQ(seen, stop.records ? recorded : abandoned) << "the title changes before the voice is cut";
-  EXPECT_EQ(game.system.HiScore, stop.records ? 1 : 0);
+  EXPECT_EQ(game.system.State().HiScore, stop.records ? 1 : 0);
   EXPECT_EQ(std::filesystem::exists(file), stop.records);
   if (stop.records) {
     EXPECT_EQ(testing::ReadFile(file), " 1 \r\n");
@@ -226,8 +227,8 @@ TEST_P(StopMidGameTest, RecordsTheScoreOnlyOfAGameWhoseLastTurnIsLost) {
 
   // Nothing more is recorded afterwards, whatever else happens.
   if (command == Command::NewGame) game.system.StopGame();
-  game.clock.AdvanceBy(60000);
-  EXPECT_EQ(game.system.HiScore, stop.records ? 1 : 0);
+  AdvanceBy(game.clock, 60000);
+  EXPECT_EQ(game.system.State().HiScore, stop.records ? 1 : 0);
   const auto& events = game.log.events();
   EXPECT_EQ(std::count_if(events.begin(), events.end(), [](const Event& e) { return e.what.starts_with("title"); }),
             stop.records ? 1 : 0);

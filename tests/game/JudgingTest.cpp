@@ -5,11 +5,13 @@
 #include <memory>
 
 #include "GameFakes.h"
+#include "SystemTestAccess.h"
 #include "TempFolder.h"
 
 namespace totepon {
 namespace {
 
+using testing::AdvanceBy;
 using testing::GameHarness;
 
 struct Situation {
@@ -25,8 +27,8 @@ class JudgingTest : public ::testing::TestWithParam<Situation> {
     auto game = std::make_unique<GameHarness>(folder_ / "Data/score.dat");
     game->random.Draw(GetParam().order);
     game->system.NewGame();
-    game->clock.AdvanceBy(1);
-    game->system.FlagState = GetParam().state;
+    AdvanceBy(game->clock, 1);
+    SystemTestAccess::State(game->system).FlagState = GetParam().state;
     game->clock.AdvanceTo(GameHarness::kIntro);
     EXPECT_EQ(game->window.titleL, TextOf(OrderOf(GetParam().order).caption).text);
     return game;
@@ -38,10 +40,10 @@ class JudgingTest : public ::testing::TestWithParam<Situation> {
   // the next turn began.
   static void ExpectClearedAt(GameHarness& game, std::int64_t decided, std::int16_t flags) {
     game.clock.AdvanceTo(decided + 499);
-    EXPECT_EQ(game.system.MaruCount, 0) << "nothing happens during the pause";
+    EXPECT_EQ(game.system.State().MaruCount, 0) << "nothing happens during the pause";
     game.clock.AdvanceTo(decided + 500);
-    EXPECT_EQ(game.system.MaruCount, 1);
-    EXPECT_EQ(game.system.FlagState, flags);
+    EXPECT_EQ(game.system.State().MaruCount, 1);
+    EXPECT_EQ(game.system.State().FlagState, flags);
     EXPECT_EQ(game.window.picture, PictureOf(flags));
   }
 
@@ -53,7 +55,7 @@ class JudgingTest : public ::testing::TestWithParam<Situation> {
 TEST_P(JudgingTest, TheAnsweringKeyClearsTheTurnAndMovesTheFlags) {
   auto game = StartTurn();
   game->keys.Tap(order().answer);
-  game->clock.AdvanceBy(1);
+  AdvanceBy(game->clock, 1);
   EXPECT_FALSE(Lost(*game));
   ExpectClearedAt(*game, GameHarness::kIntro + 1, NextFlagState(GetParam().state, GetParam().order));
 }
@@ -62,7 +64,7 @@ TEST_P(JudgingTest, EachLosingKeyLosesTheTurn) {
   for (Key losing : order().losing) {
     auto game = StartTurn();
     game->keys.Tap(losing);
-    game->clock.AdvanceBy(1);
+    AdvanceBy(game->clock, 1);
     EXPECT_TRUE(Lost(*game)) << "key " << static_cast<char>(losing);
   }
 }
@@ -72,7 +74,7 @@ TEST_P(JudgingTest, TheAnsweringKeyWinsOverALosingKeyInTheSamePass) {
     auto game = StartTurn();
     game->keys.Tap(losing);
     game->keys.Tap(order().answer);
-    game->clock.AdvanceBy(1);
+    AdvanceBy(game->clock, 1);
     EXPECT_FALSE(Lost(*game));
     ExpectClearedAt(*game, GameHarness::kIntro + 1, NextFlagState(GetParam().state, GetParam().order));
   }

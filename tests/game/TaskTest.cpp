@@ -7,8 +7,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "FrameScheduler.h"
 #include "Pause.h"
-#include "VirtualScheduler.h"
+#include "VirtualTime.h"
 
 namespace totepon {
 namespace {
@@ -56,11 +57,11 @@ Task<> ManySteps(Scheduler& scheduler, int count, std::vector<std::uintptr_t>& q
 }
 
 TEST(TaskTest, AChainOfAnyLengthRunsAtConstantStackDepth) {
-  testing::VirtualScheduler scheduler;
+  FrameScheduler scheduler;
   std::vector<std::uintptr_t> quick, paused;
   Task<> steps = ManySteps(scheduler, 10000, quick, paused);
   steps.Start();
-  scheduler.RunUntilIdle();
+  testing::RunUntilIdle(scheduler);
   ASSERT_TRUE(steps.Done());
   ASSERT_EQ(quick.size(), 10000U);
   ASSERT_EQ(paused.size(), 10000U);

@@ -8,11 +8,13 @@
 #include <random>
 
 #include "GameFakes.h"
+#include "SystemTestAccess.h"
 #include "TempFolder.h"
 
 namespace totepon {
 namespace {
 
+using testing::AdvanceBy;
 using testing::GameHarness;
 
 // The bytes that the C heap has handed out and not taken back: glibc's
@@ -43,9 +45,10 @@ class TurnTest : public ::testing::Test {
   void StartGameAtTurn(int turn, std::int16_t order) {
     game.random.Draw(order);
     game.system.NewGame();
-    game.clock.AdvanceBy(1);
-    game.system.MaruCount = static_cast<std::int16_t>(turn - 2);
-    game.system.TimeLimit = static_cast<std::int16_t>(std::max(500, 5100 - 120 * (turn - 1)));
+    AdvanceBy(game.clock, 1);
+    GameState& state = SystemTestAccess::State(game.system);
+    state.MaruCount = static_cast<std::int16_t>(turn - 2);
+    state.TimeLimit = static_cast<std::int16_t>(std::max(500, 5100 - 120 * (turn - 1)));
     game.clock.AdvanceTo(GameHarness::kIntro);
   }
 
@@ -67,13 +70,13 @@ TEST_P(TurnTableTest, AnUnansweredTurnPollsItsPassesAndShrinksTheBar) {
   const TurnCase& c = GetParam();
   StartGameAtTurn(c.turn, kLowerWhite);
   EXPECT_EQ(game.window.maruInt, std::to_string(c.turn - 1));
-  EXPECT_EQ(game.system.TimeLimit, c.timeLimit);
-  EXPECT_EQ(game.system.BarStep, c.barStep);
+  EXPECT_EQ(game.system.State().TimeLimit, c.timeLimit);
+  EXPECT_EQ(game.system.State().BarStep, c.barStep);
 
   int firstAtOne = 0;
   const long setsBefore = game.window.barSets - 1;  // pass 0 has set the bar once
   for (int passes = 2; passes <= c.timeLimit + 1; ++passes) {
-    game.clock.AdvanceBy(1);
+    AdvanceBy(game.clock, 1);
     if (!firstAtOne && game.window.bar == 1) firstAtOne = passes;
   }
   EXPECT_EQ(game.window.barSets - setsBefore, c.timeLimit + 1) << "one bar step per pass";
@@ -84,10 +87,10 @@ TEST_P(TurnTableTest, AnUnansweredTurnPollsItsPassesAndShrinksTheBar) {
   // and the next turn starts 500 ms later with the bar full.
   const std::int64_t timeOut = GameHarness::kIntro + c.timeLimit + 1;
   game.clock.AdvanceTo(timeOut + 499);
-  EXPECT_EQ(game.system.MaruCount, c.turn - 1);
+  EXPECT_EQ(game.system.State().MaruCount, c.turn - 1);
   game.clock.AdvanceTo(timeOut + 500);
-  EXPECT_EQ(game.system.MaruCount, c.turn);
-  EXPECT_EQ(game.window.bar, 5895 - game.system.BarStep) << "refilled, then the new turn's first pass";
+  EXPECT_EQ(game.system.State().MaruCount, c.turn);
+  EXPECT_EQ(game.window.bar, 5895 - game.system.State().BarStep) << "refilled, then the new turn's first pass";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -133,7 +136,7 @@ TEST_F(TurnTest, OrderOneComesThreeTimesInTenAndEveryOtherOnceInTen) {
     double Next() override { return engine() / 4294967296.0; }
   } seeded;
   testing::TempFolder folder;
-  testing::VirtualScheduler clock;
+  FrameScheduler clock;
   testing::EventLog log{clock};
   testing::FakeWindow window{log};
   testing::FakeKeys keys;
@@ -152,7 +155,7 @@ TEST_F(TurnTest, OrderOneComesThreeTimesInTenAndEveryOtherOnceInTen) {
   };
   system.NewGame();
   constexpr int kTurns = 20000;
-  while (system.MaruCount < kTurns && system.GameRunning()) clock.AdvanceBy(1000);
+  while (system.State().MaruCount < kTurns && system.GameRunning()) AdvanceBy(clock, 1000);
   ASSERT_TRUE(system.GameRunning());
   const double total = counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + counts[5] + counts[6] + counts[7];
   EXPECT_NEAR(counts[0] / total, 0.3, 0.015);
@@ -166,13 +169,13 @@ TEST_F(TurnTest, AKeyHeldThroughThePauseCountsInTheNextTurnsFirstPass) {
   game.random.Draw(kRaiseWhite);
   game.system.NewGame();
   game.clock.AdvanceTo(GameHarness::kIntro);
-  game.keys.Press(Key::A);  // held down from here on
-  game.clock.AdvanceBy(1);  // clears the first turn
-  game.clock.AdvanceBy(500);
-  EXPECT_EQ(game.system.MaruCount, 1);
+  game.keys.Press(Key::A);   // held down from here on
+  AdvanceBy(game.clock, 1);  // clears the first turn
+  AdvanceBy(game.clock, 500);
+  EXPECT_EQ(game.system.State().MaruCount, 1);
   // The next turn's first pass has run at once: held A cleared it too.
-  game.clock.AdvanceBy(500);
-  EXPECT_EQ(game.system.MaruCount, 2);
+  AdvanceBy(game.clock, 500);
+  EXPECT_EQ(game.system.State().MaruCount, 2);
 
   // And a held key of the wrong kind loses the next turn at its first pass.
   testing::TempFolder other;
@@ -182,7 +185,7 @@ TEST_F(TurnTest, AKeyHeldThroughThePauseCountsInTheNextTurnsFirstPass) {
   lose.system.NewGame();
   lose.clock.AdvanceTo(GameHarness::kIntro);
   lose.keys.Press(Key::A);
-  lose.clock.AdvanceBy(1 + 500);
+  AdvanceBy(lose.clock, 1 + 500);
   EXPECT_EQ(lose.window.titleL, "………") << "A loses 「しろ」さげて♪ at once";
   EXPECT_EQ(lose.log.events().back(), (testing::Event{GameHarness::kIntro + 501, "TitleL ………"}));
 }
@@ -193,19 +196,19 @@ TEST_F(TurnTest, AKeyTappedDuringThePauseIsForgotten) {
   game.system.NewGame();
   game.clock.AdvanceTo(GameHarness::kIntro);
   game.keys.Tap(Key::A);
-  game.clock.AdvanceBy(1);  // clears the first turn
-  game.clock.AdvanceBy(250);
+  AdvanceBy(game.clock, 1);  // clears the first turn
+  AdvanceBy(game.clock, 250);
   game.keys.Tap(Key::A);  // pressed and released inside the 500 ms pause
-  game.clock.AdvanceBy(250 + 10);
-  EXPECT_EQ(game.system.MaruCount, 1);
+  AdvanceBy(game.clock, 250 + 10);
+  EXPECT_EQ(game.system.State().MaruCount, 1);
   EXPECT_NE(game.window.titleL, "………") << "the tap was wiped by the discarding reads";
 }
 
 TEST_F(TurnTest, AKeyTappedBetweenTwoReadsStillCounts) {
   StartGameAtTurn(1, kLowerWhite);
-  game.clock.AdvanceBy(100);
+  AdvanceBy(game.clock, 100);
   game.keys.Tap(Key::F);  // during the wait after a pass
-  game.clock.AdvanceBy(1);
+  AdvanceBy(game.clock, 1);
   EXPECT_EQ(game.window.titleL, "………");
 }
 
@@ -213,10 +216,10 @@ TEST_F(TurnTest, AKeyAfterTheLastPassDoesNotCount) {
   StartGameAtTurn(1, kLowerWhite);
   game.clock.AdvanceTo(GameHarness::kIntro + 4980);  // the last pass
   game.keys.Tap(Key::F);                             // would lose, if it were read
-  game.clock.AdvanceBy(1);                           // the time-out judgement reads no key
+  AdvanceBy(game.clock, 1);                          // the time-out judgement reads no key
   EXPECT_NE(game.window.titleL, "………");
-  game.clock.AdvanceBy(500);
-  EXPECT_EQ(game.system.MaruCount, 1);
+  AdvanceBy(game.clock, 500);
+  EXPECT_EQ(game.system.State().MaruCount, 1);
 }
 
 TEST_F(TurnTest, TheClipStartsRightAfterTheCaptionAndTheScoreShowsBeforeBoth) {
@@ -245,8 +248,8 @@ TEST_F(TurnTest, ALongGameKeepsItsMemoryAndStackFlat) {
     previous(caption);
   };
   auto playUntil = [&](int score) {
-    while (game.system.MaruCount < score) {
-      game.clock.AdvanceBy(1000);
+    while (game.system.State().MaruCount < score) {
+      AdvanceBy(game.clock, 1000);
       game.log.Clear();
     }
   };
@@ -265,12 +268,12 @@ TEST_F(TurnTest, ALongGameKeepsItsMemoryAndStackFlat) {
 TEST_F(TurnTest, AGameThatReachesTheHighestScoreEndsThereAndIsRecorded) {
   AutoPlayer player(game);
   game.system.NewGame();
-  game.clock.AdvanceBy(1);
-  game.system.MaruCount = 32764;  // the first turn shows 32765
-  game.clock.AdvanceBy(60000);
+  AdvanceBy(game.clock, 1);
+  SystemTestAccess::State(game.system).MaruCount = 32764;  // the first turn shows 32765
+  AdvanceBy(game.clock, 60000);
   EXPECT_FALSE(game.system.GameRunning());
-  EXPECT_EQ(game.system.MaruCount, 32767);
-  EXPECT_EQ(game.system.HiScore, 32767);
+  EXPECT_EQ(game.system.State().MaruCount, 32767);
+  EXPECT_EQ(game.system.State().HiScore, 32767);
   EXPECT_EQ(game.window.maruInt, "32767");
   EXPECT_EQ(testing::ReadFile(folder / "Data/score.dat"), " 32767 \r\n");
 }

@@ -1,7 +1,10 @@
 #pragma once
 // Recording stand-ins for the window, the keys, the voice and chance, and a
-// harness that wires them with a virtual-time scheduler to a System.
+// harness that wires them to a System on the game's scheduler, in virtual
+// time.
 #include <array>
+#include <cmath>
+#include <cstdint>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -10,10 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "FrameScheduler.h"
 #include "ScoreFile.h"
 #include "System.h"
 #include "Timings.h"
-#include "VirtualScheduler.h"
+#include "VirtualTime.h"
 
 namespace totepon::testing {
 
@@ -27,7 +31,9 @@ struct Event {
 
 class EventLog {
  public:
-  explicit EventLog(const VirtualScheduler& clock) : now_([&clock] { return clock.Now(); }) {}
+  // On the scheduler's clock, which the tests move in whole ms.
+  explicit EventLog(const FrameScheduler& clock)
+      : now_([&clock] { return static_cast<std::int64_t>(std::llround(clock.Now())); }) {}
   // For another scheduler: now tells its time in ms.
   explicit EventLog(std::function<std::int64_t()> now) : now_(std::move(now)) {}
   void Add(std::string what) { events_.push_back({Now(), std::move(what)}); }
@@ -164,7 +170,7 @@ struct GameHarness {
   explicit GameHarness(std::filesystem::path scoreFile)
       : scores(std::move(scoreFile)), system({window, keys, sound, clock, random, reporter, scores}) {}
 
-  VirtualScheduler clock;
+  FrameScheduler clock;
   EventLog log{clock};
   FakeWindow window{log};
   FakeKeys keys;

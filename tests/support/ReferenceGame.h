@@ -1,5 +1,5 @@
 #pragma once
-// One game played on the reference clock, a scheduler that steps every
+// One game played on the reference clock, the game's scheduler woken every
 // millisecond, and the inputs of that game with their times, to be played
 // again on a clock that wakes seldom: the logs must be the same.
 #include <algorithm>
@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameScheduler.h"
 #include "GameFakes.h"
 #include "LatchedKeys.h"
 #include "ScoreFile.h"
@@ -76,11 +77,11 @@ inline void Apply(LatchedKeys& keys, const KeyAction& action) {
   }
 }
 
-// The reference: a scheduler stepping every millisecond; the player reacts to
+// The reference: the scheduler woken every millisecond; the player reacts to
 // what the window shows. Fills in the player's key actions.
 inline Outcome PlayEveryMillisecond(const Hold& hold, std::vector<KeyAction>& actions) {
   TempFolder folder;
-  VirtualScheduler clock;
+  FrameScheduler clock;
   EventLog log(clock);
   FakeWindow window(log);
   FakeSound sound(log);
@@ -93,7 +94,7 @@ inline Outcome PlayEveryMillisecond(const Hold& hold, std::vector<KeyAction>& ac
   Player player;
   int turn = 0;
   window.onTitleL = [&](Line line) {
-    if (line <= Line::RdnD) player.OnOrder(clock.Now(), ++turn);
+    if (line <= Line::RdnD) player.OnOrder(log.Now(), ++turn);
   };
   system.Main();
   std::size_t next = 0;
@@ -105,7 +106,7 @@ inline Outcome PlayEveryMillisecond(const Hold& hold, std::vector<KeyAction>& ac
     for (; next < player.actions.size() && player.actions[next].ms == ms; ++next) Apply(keys, player.actions[next]);
   }
   actions = player.actions;
-  return {log.events(), window.barSets, system.MaruCount, system.HiScore};
+  return {log.events(), window.barSets, system.State().MaruCount, system.State().HiScore};
 }
 
 // Everything the front end is told of, by time: New game, the dialog's

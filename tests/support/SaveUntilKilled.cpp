@@ -1,6 +1,6 @@
 // Saves score after score to Data/score.dat, under the folder it is started
 // in, until it is killed. On Windows, which has no fork, ScoreFileTest's kill
-// test starts it beside game_tests.exe and kills it at a random moment.
+// test starts it beside score_file_tests.exe and kills it at a random moment.
 #include <cstdint>
 
 #include "ScoreFile.h"

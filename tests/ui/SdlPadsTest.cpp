@@ -245,7 +245,7 @@ TEST_F(SdlPadsTest, APressWhileAMenuIsOpenIsNoAnswer) {
 // whole turn whose order wants a change does not save it.
 TEST_F(SdlPadsTest, TurnsAreAnsweredByPadAndADriftingStickNeverAnswers) {
   testing::TempFolder folder;
-  testing::VirtualScheduler clock;
+  FrameScheduler clock;
   testing::EventLog log{clock};
   testing::FakeWindow shown{log};
   testing::FakeSound sound{log};
@@ -274,26 +274,26 @@ TEST_F(SdlPadsTest, TurnsAreAnsweredByPadAndADriftingStickNeverAnswers) {
   EXPECT_EQ(shown.titleL, "「しろ」あげて♪");
   pad->Button(SDL_CONTROLLER_BUTTON_DPAD_UP, true);
   game.Read();
-  clock.AdvanceBy(10);
+  testing::AdvanceBy(clock, 10);
   pad->Button(SDL_CONTROLLER_BUTTON_DPAD_UP, false);
   game.Read();
 
-  clock.AdvanceBy(timing::kAfterClearedTurn + 200);
+  testing::AdvanceBy(clock, timing::kAfterClearedTurn + 200);
   EXPECT_EQ(shown.maruInt, "1");
   EXPECT_EQ(shown.titleL, "「あか」あげて♪");
   pad->Axis(SDL_CONTROLLER_AXIS_RIGHTY, -0.9);
   game.Read();
-  clock.AdvanceBy(10);
+  testing::AdvanceBy(clock, 10);
   pad->Axis(SDL_CONTROLLER_AXIS_RIGHTY, 0.0);
   game.Read();
 
-  clock.AdvanceBy(timing::kAfterClearedTurn + 200);
+  testing::AdvanceBy(clock, timing::kAfterClearedTurn + 200);
   EXPECT_EQ(shown.maruInt, "2");
   EXPECT_EQ(shown.titleL, "「しろ」さげて♪");
   for (int frame = 0; frame < 5000 / 16 && shown.titleL == "「しろ」さげて♪"; ++frame) {
     pad->Axis(SDL_CONTROLLER_AXIS_LEFTY, frame % 2 == 0 ? 0.3 : 0.55);  // drifting down, never past 0.6
     game.Read();
-    clock.AdvanceBy(16);
+    testing::AdvanceBy(clock, 16);
   }
   EXPECT_EQ(shown.titleL, "………") << "the turn was lost";
   EXPECT_EQ(shown.maruInt, "2");

@@ -4,9 +4,10 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <string>
 #include <system_error>
 
-#include "NumberText.h"
+#include "ScoreText.h"
 
 #if !defined(_WIN32)
 #include <fcntl.h>
@@ -23,18 +24,11 @@
 namespace totepon {
 namespace fs = std::filesystem;
 
-std::int16_t BestScoreOfText(std::string_view text) { return Rounded(ReadNumber(text.substr(0, text.find('\r')))); }
-
 std::int16_t ReadBestScore(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::string line;
   if (!in || !std::getline(in, line, '\r')) return 0;
   return BestScoreOfText(line);
-}
-
-std::string ScoreFileText(std::int16_t best) {
-  std::string sign = best < 0 ? "-" : " ";
-  return sign + std::to_string(best < 0 ? -static_cast<int>(best) : best) + " \r\n";
 }
 
 namespace {

@@ -1,3 +1,5 @@
+// The desktop's score file: read back, saved in one step, on POSIX systems
+// and on Windows.
 #include "ScoreFile.h"
 
 #include <gtest/gtest.h>
@@ -19,52 +21,29 @@
 #include <random>
 #endif
 
+#include "ScoreText.h"
+#include "ScoreTextCases.h"
 #include "TempFolder.h"
 
 namespace totepon {
 namespace {
 
 using testing::ReadFile;
+using testing::ScoreTextCase;
 using testing::TempFolder;
 using testing::WriteFile;
 
-struct FileCase {
-  const char* name;
-  std::string bytes;
-  int best;
-  friend void PrintTo(const FileCase& c, std::ostream* out) { *out << c.name; }
-};
-
-class ReadBestScoreTest : public ::testing::TestWithParam<FileCase> {};
+class ReadBestScoreTest : public ::testing::TestWithParam<ScoreTextCase> {};
 
 TEST_P(ReadBestScoreTest, ReadsTheFirstLineAsARoundedNumber) {
   TempFolder folder;
   const auto file = folder / "Data/score.dat";
   WriteFile(file, GetParam().bytes);
   EXPECT_EQ(ReadBestScore(file), GetParam().best);
-  // The page keeps the same text in its storage, and reads it the same way.
-  EXPECT_EQ(BestScoreOfText(GetParam().bytes), GetParam().best);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, ReadBestScoreTest,
-    ::testing::Values(FileCase{"asTheGameWritesIt", " 12 \r\n", 12}, FileCase{"withNoLineEnd", "12", 12},
-                      FileCase{"onlyTheFirstLineCounts", " 3 \r\n 900 \r\n", 3},
-                      FileCase{"aCrAloneEndsTheLine", " 5 \r 900", 5}, FileCase{"aLineFeedIsSkipped", "1\n2\r\n", 12},
-                      FileCase{"noNumber", "hello\r\n", 0}, FileCase{"halfUpToEven", "7.5\r\n", 8},
-                      FileCase{"halfDownToEven", "6.5\r\n", 6}, FileCase{"hexadecimal", "&H10\r\n", 16},
-                      FileCase{"digitsWithABlank", "1 2\r\n", 12}, FileCase{"negative", "-3\r\n", -3},
-                      FileCase{"emptyFile", "", 0}, FileCase{"emptyFirstLine", "\r\n 44 \r\n", 0},
-                      FileCase{"beyondSixteenBits", "99999\r\n", 32767},
-                      FileCase{"beyondSixteenBitsNegative", "-99999\r\n", -32768},
-                      FileCase{"tooSmallForADouble", "0." + std::string(400, '0') + "1 \r\n", 0},
-                      FileCase{"tooLargeForADouble", std::string(400, '9') + "D-2 \r\n", 32767},
-                      FileCase{"aNulByteEndsTheNumber",
-                               std::string("4\0"
-                                           "2",
-                                           3),
-                               4}),
-    [](const ::testing::TestParamInfo<FileCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Files, ReadBestScoreTest, ::testing::ValuesIn(testing::ScoreTextCases()),
+                         [](const ::testing::TestParamInfo<ScoreTextCase>& info) { return info.param.name; });
 
 TEST(ReadBestScoreTest, AMissingFileOrFolderGivesZero) {
   TempFolder folder;
@@ -77,12 +56,6 @@ TEST(ReadBestScoreTest, AFolderInPlaceOfTheFileGivesZero) {
   TempFolder folder;
   std::filesystem::create_directories(folder / "Data/score.dat");
   EXPECT_EQ(ReadBestScore(folder / "Data/score.dat"), 0);
-}
-
-TEST(ScoreFileTextTest, IsASpaceTheDigitsASpaceAndCrLf) {
-  EXPECT_EQ(ScoreFileText(0), std::string("\x20\x30\x20\x0D\x0A"));
-  EXPECT_EQ(ScoreFileText(12), std::string("\x20\x31\x32\x20\x0D\x0A"));
-  EXPECT_EQ(ScoreFileText(32767), " 32767 \r\n");
 }
 
 long EntriesIn(const std::filesystem::path& folder) {
