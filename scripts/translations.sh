@@ -17,22 +17,16 @@ lupdate=$(command -v lupdate || true)
 
 # Where the translatable texts are: the lines the rules show (their table),
 # the windows' code and definitions, the page's own texts (its elements
-# marked data-tr in index.html, and its scripts' messages; many it shares
-# with the windows), and the voice's lines (context "Voice", what each clip
-# says, read from the voice tool's list). What lupdate cannot read itself
-# goes to it as scripts of QT_TRANSLATE_NOOP calls.
+# marked data-tr in index.html; many it shares with the windows), and the
+# voice's lines (context "Voice", what each clip says, read from the voice
+# tool's list). What lupdate cannot read itself goes to it as scripts of
+# QT_TRANSLATE_NOOP calls.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 sed -n 's/^say \([A-Za-z0-9]*\) *[0-9]* *\([0-9]*\) *"\(.*\)"$/\/\/: Clip \1: spoken in at most \2 ms\nQT_TRANSLATE_NOOP("Voice", "\3");/p' \
   tools/voice/make-voice.sh >"$scratch/lines.js"
-# lupdate reads scripts, not modules: the page's modules go to it with
-# their import lines and export keywords taken out.
-mkdir "$scratch/web"
-for module in web/*.js; do
-  sed -E '/^import .* from /d; s/^export (default )?//' "$module" >"$scratch/web/${module#web/}"
-done
 /usr/bin/python3 scripts/web/page-texts.py web/index.html >"$scratch/page.js"
-sources=(game/Lines.h ui/*.cpp ui/*.h ui/*.ui "$scratch"/web/*.js "$scratch/page.js" "$scratch/lines.js")
+sources=(game/Lines.h ui/*.cpp ui/*.h ui/*.ui "$scratch/page.js" "$scratch/lines.js")
 
 # Runs lupdate for one translation file; no line numbers, so that editing
 # the code around a text leaves the file alone.

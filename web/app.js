@@ -17,7 +17,7 @@
 // The page's first script (boot.js) put the page into the player's
 // language and fitted the window to the viewport before it was first drawn,
 // and shows the message when the game cannot run.
-import { language, QT_TRANSLATE_NOOP, tr } from './language.js';
+import { language, tr } from './language.js';
 import { scoreStorage } from './storage.js';
 import { createView } from './view.js';
 import { createPictures } from './pictures.js';
@@ -32,9 +32,7 @@ import { keepOffline } from './offline.js';
 
 const pictures = createPictures(document.getElementById('ScreenPicture'));
 const view = createView();
-const storage = scoreStorage(() => view.note(
-  tr(QT_TRANSLATE_NOOP('Page', 'このブラウザではハイスコアを保存できません。ゲームはそのまま遊べます。')),
-));
+const storage = scoreStorage(() => view.note());
 const voice = createVoice(language);
 
 let game = null;  // the game's entry points, once it is loaded

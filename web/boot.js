@@ -38,9 +38,8 @@
   root.lang = language;
   var translation = translations[language] || {};
 
-  // Marks a text of context for translation (Qt's lupdate finds these) and
-  // gives the pair to look it up by.
-  function QT_TRANSLATE_NOOP(context, source) { return [context, source]; }
+  // A text of the page in the player's language, by its context and its
+  // own Japanese.
   function tr(text) {
     var texts = translation[text[0]];
     return (texts && texts[text[1]]) || text[1];
@@ -129,8 +128,7 @@
     if (root.hasAttribute('data-failed')) return;
     if (window.console) console.warn('totepon: the game cannot run in this browser: ' + reason);
     var message = document.getElementById('unsupported');
-    message.textContent = tr(QT_TRANSLATE_NOOP('Page',
-      'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。'));
+    message.textContent = message.getAttribute('data-text');
     message.hidden = false;
     document.getElementById('Mnew').disabled = true;
     root.setAttribute('data-failed', 'true');

@@ -9,7 +9,5 @@ const translations = JSON.parse(document.getElementById('translations')?.textCon
 export const language = document.documentElement.lang || 'ja';
 const translation = translations[language] || {};
 
-// Marks a text of context for translation (Qt's lupdate finds these) and
-// gives the pair to look it up by.
-export const QT_TRANSLATE_NOOP = (context, source) => [context, source];
+// A text in the player's language, by its context and its own Japanese.
 export const tr = ([context, source]) => translation[context]?.[source] ?? source;

@@ -14,10 +14,11 @@ export function createView() {
       bar.style.width = `${pixels}px`;
       barBox.setAttribute('aria-valuenow', String(pixels));
     },
-    // Shows a note under the window: the first one given stays.
-    note(text) {
+    // Shows the note under the window (that the best score cannot be
+    // kept), in the player's language (boot.js put it there), once.
+    note() {
       if (!note.hidden) return;
-      note.textContent = text;
+      note.textContent = note.getAttribute('data-text');
       note.hidden = false;
     },
   };

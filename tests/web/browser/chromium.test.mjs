@@ -99,7 +99,8 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     await loseTurn(page, chromium.answer, cleared + 1);
     await waitForLine(page, gameName);
     assert.equal(await page.title(), title(cleared));
-    assert.equal(await page.$eval('#note', (e) => e.hidden), false, 'the page says the score cannot be kept');
+    assert.equal(await page.$eval('#note', (e) => (e.hidden ? null : e.textContent)),
+      'このブラウザではハイスコアを保存できません。ゲームはそのまま遊べます。', 'the page says the score cannot be kept');
     await page.browserContext().close();
   });
 
