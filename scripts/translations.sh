@@ -23,8 +23,8 @@ lupdate=$(command -v lupdate || true)
 # QT_TRANSLATE_NOOP calls.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-sed -n 's/^say \([A-Za-z0-9]*\) *[0-9]* *\([0-9]*\) *"\(.*\)"$/\/\/: Clip \1: spoken in at most \2 ms\nQT_TRANSLATE_NOOP("Voice", "\3");/p' \
-  tools/voice/make-voice.sh >"$scratch/lines.js"
+awk -F '\t' '!/^#/ && NF == 4 { printf "//: Clip %s: spoken in at most %s ms\nQT_TRANSLATE_NOOP(\"Voice\", \"%s\");\n", $1, $2, $4 }' \
+  tools/voice/lines.tsv >"$scratch/lines.js"
 /usr/bin/python3 scripts/web/page-texts.py web/index.html >"$scratch/page.js"
 sources=(game/Lines.h ui/*.cpp ui/*.h ui/*.ui "$scratch/page.js" "$scratch/lines.js")
 

@@ -3,8 +3,9 @@ Japanese clips in assets/Sound/, each translation's (translations/
 totepon_CODE.ts) in assets/Sound/CODE/; all thirteen, each 16-bit mono at
 22050 Hz and no longer than its place allows: an opening line ends before
 the next line starts, a game-over line before the next, an order within
-about a second. (tools/voice/make-voice.sh refuses such a clip; this keeps
-the committed ones to it.)
+about a second (tools/voice/lines.tsv says how long each may be; the
+voice tool refuses a clip longer than that, and this keeps the committed
+ones to it).
 
 Usage: voice_clips_test.py REPO
 """
@@ -14,11 +15,18 @@ import re
 import sys
 import wave
 
-# The longest each clip may be, in ms (as make-voice.sh's list says).
-PLACES = {"S001": 1550, "S002": 1950, "End001": 2950, "End002": 950, "End003": 2950,
-          **{order: 1200 for order in ("WdoU", "WdoD", "WdnU", "WdnD", "RdoU", "RdoD", "RdnU", "RdnD")}}
-
 repo = sys.argv[1]
+
+# The longest each clip may be, in ms, from the voice tool's table of lines.
+PLACES = {}
+with open(os.path.join(repo, "tools", "voice", "lines.tsv"), encoding="utf-8") as lines:
+    for row in lines:
+        if not row.startswith("#") and row.strip():
+            stem, most, _, _ = row.rstrip("\n").split("\t")
+            PLACES[stem] = int(most)
+if len(PLACES) != 13:
+    sys.exit(f"tools/voice/lines.tsv names {len(PLACES)} clips, not thirteen")
+
 folders = {"ja": os.path.join(repo, "assets", "Sound")}
 for ts in sorted(glob.glob(os.path.join(repo, "translations", "totepon_*.ts"))):
     code = re.search(r"totepon_(.+)\.ts$", ts).group(1)

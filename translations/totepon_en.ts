@@ -209,19 +209,19 @@
 <context>
     <name>Voice</name>
     <message>
-        <source>はたあげゲーム、はじめるよ！</source>
+        <source>さあ、はじめるよ！</source>
         <extracomment>Clip S001: spoken in at most 1550 ms</extracomment>
         <translation>Flag game, here we go!</translation>
     </message>
     <message>
-        <source>よーい、スタート！</source>
+        <source>よーい、どん！</source>
         <extracomment>Clip S002: spoken in at most 1950 ms</extracomment>
         <translation>Ready, go!</translation>
     </message>
     <message>
         <source>しろ、あげて</source>
         <extracomment>Clip WdoU: spoken in at most 1200 ms</extracomment>
-        <translation>White up!</translation>
+        <translation>White, up!</translation>
     </message>
     <message>
         <source>しろ、さげて</source>

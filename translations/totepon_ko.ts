@@ -209,12 +209,12 @@
 <context>
     <name>Voice</name>
     <message>
-        <source>はたあげゲーム、はじめるよ！</source>
+        <source>さあ、はじめるよ！</source>
         <extracomment>Clip S001: spoken in at most 1550 ms</extracomment>
         <translation>깃발 게임, 시작할게!</translation>
     </message>
     <message>
-        <source>よーい、スタート！</source>
+        <source>よーい、どん！</source>
         <extracomment>Clip S002: spoken in at most 1950 ms</extracomment>
         <translation>준비, 시작!</translation>
     </message>

@@ -1,0 +1,449 @@
+#!/usr/bin/env python3
+"""Renders a language's thirteen voice clips (tools/voice/lines.tsv) and
+checks each twice before any is written: it fits its place in the game, and
+Whisper hears the line it must say. Run it through make-voice.sh, which sets
+up the virtual environment it needs.
+
+  voice.py render LANGUAGE [OUT]   render, check, then write the clips
+  voice.py hear LANGUAGE FOLDER    what Whisper hears in a folder's clips
+  voice.py table OLD_REVISION      docs/voice.md: each language's clips at
+                                   OLD_REVISION beside today's, as heard
+
+A clip that is too long, or not understood, stops the tool with its name
+and what was heard; so does a model or package that cannot be had. The
+clips already there are then left as they were: a set is written whole or
+not at all.
+"""
+import dataclasses
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unicodedata
+import wave
+import xml.etree.ElementTree as ElementTree
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parents[2]
+RATE = 22050  # the game's clips: 16-bit PCM, mono, 22050 Hz
+
+
+@dataclasses.dataclass(frozen=True)
+class Line:
+    stem: str
+    most_ms: int     # the longest the clip may last to fit its place
+    wpm: int         # its pace, in espeak-ng's words a minute (an order: 210)
+    text: str        # the game's own Japanese
+
+
+def lines():
+    rows = []
+    for row in (ROOT / "tools/voice/lines.tsv").read_text(encoding="utf-8").splitlines():
+        if row and not row.startswith("#"):
+            stem, most, wpm, text = row.split("\t")
+            rows.append(Line(stem, int(most), int(wpm), text))
+    return rows
+
+
+# --- the voices ---------------------------------------------------------------
+# Each language's voice: the most natural openly licensed one to be had for it
+# (a neural voice first, then an HMM voice, espeak-ng where there is no
+# other), and how it is made a chick: raised gently, never to a chipmunk.
+
+# Models, each by its revision, so that a render takes the same weights
+# whenever it runs.
+PIPER_VOICES = ("rhasspy/piper-voices", "787e2bde51f316fdd6727dbe37b765f37c766413")
+WHISPER = ("openai/whisper-small", "973afd24965f72e36ca33b3055d56a652f456b4d")
+
+
+@dataclasses.dataclass(frozen=True)
+class Voice:
+    engine: str           # "openjtalk", "piper" or "espeak"
+    credit: str           # who made it, and under which licence
+    model: str = ""       # piper: the voice's path in PIPER_VOICES
+    half_tones: float = 0  # openjtalk: its pitch raised in synthesis
+    cents: int = 0        # sox: the pitch raised after synthesis
+    speed: float = 1.0    # its speaking speed, before any fitting
+
+
+VOICES = {
+    # Mei, Nagoya Institute of Technology's HMM voice, through OpenJTalk: a
+    # young woman's voice with the pitch accent right. Three half tones up
+    # in synthesis, which keeps her formants: brighter, still a person.
+    "ja": Voice("openjtalk", "Mei (mei_normal), Nagoya Institute of Technology, CC BY 3.0; "
+                "OpenJTalk and hts_engine through pyopenjtalk", half_tones=3.0, speed=1.35),
+    # Kristin, a Piper (VITS) voice trained on a LibriVox reading (public
+    # domain); the model MIT. Three semitones up.
+    "en": Voice("piper", "Piper voice en_US-kristin-medium, rhasspy/piper-voices (MIT), "
+                "trained on LibriVox recordings (public domain)",
+                model="en/en_US/kristin/medium/en_US-kristin-medium", cents=300, speed=1.2),
+    # No natural Korean voice can be had here under an open licence (README):
+    # espeak-ng's, as before.
+    "ko": Voice("espeak", "espeak-ng (GPL-3.0-or-later), its Korean voice"),
+}
+ESPEAK = Voice("espeak", "espeak-ng (GPL-3.0-or-later)")
+
+# Whisper's name for each language, where it differs from the game's code.
+WHISPER_LANGUAGES = {"zh_CN": "zh", "pt_BR": "pt"}
+
+# A line too long at its speed is spoken faster, a step at a time, up to
+# this: past it, the line must be said shorter.
+FASTEST = 1.6
+# An order's pace in lines.tsv: each line is spoken at the voice's speed
+# times its own pace over this.
+ORDER_WPM = 210
+# The pause at a comma, in OpenJTalk's voice: shortened to this, so that an
+# order is said as a quick call ("しろ、あげて") and heard at once.
+PAUSE_S = 0.04
+
+
+class Stop(Exception):
+    """Something the tool cannot get past: it says what, and writes nothing."""
+
+
+def run(*command, **options):
+    return subprocess.run(command, check=True, **options)
+
+
+def clip_length_ms(path):
+    with wave.open(str(path)) as clip:
+        return clip.getnframes() * 1000 / clip.getframerate()
+
+
+# --- what each clip says, in each language --------------------------------------
+
+def words(language):
+    """Each stem's words in the language: the Japanese itself, or the .ts's
+    translation (context Voice) of each Japanese line."""
+    if language == "ja":
+        return {line.stem: line.text for line in lines()}
+    ts = ROOT / f"translations/totepon_{language}.ts"
+    if not ts.exists():
+        raise Stop(f"no translation {ts}")
+    said = {}
+    for context in ElementTree.parse(ts).getroot().iter("context"):
+        if context.findtext("name") != "Voice":
+            continue
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            if translation is not None and translation.get("type") != "unfinished" and translation.text:
+                said[message.findtext("source")] = translation.text
+    missing = [line.text for line in lines() if line.text not in said]
+    if missing:
+        raise Stop(f"{ts} does not translate the line(s) {', '.join(missing)} (context Voice)")
+    return {line.stem: said[line.text] for line in lines()}
+
+
+# --- the engines ------------------------------------------------------------------
+
+def synthesize_openjtalk(voice, text, speed, raw):
+    import numpy
+    import pyopenjtalk
+    samples, rate = pyopenjtalk.tts(text, speed=speed, half_tone=voice.half_tones)
+    samples = shorten_pauses(samples, int(rate), PAUSE_S)
+    write_wav(raw, numpy.clip(samples, -32768, 32767).astype("<i2"), int(rate))
+
+
+def shorten_pauses(samples, rate, keep, window_s=0.01, quiet=0.004 * 32768):
+    """The samples from the first sound to the last, each silence within
+    them cut to `keep` seconds: a quiet window is one whose loudest sample
+    stays under `quiet`."""
+    import numpy
+    window = int(window_s * rate)
+    windows = [samples[at:at + window] for at in range(0, len(samples), window)]
+    loud = [numpy.abs(part).max() > quiet for part in windows]
+    first, last = loud.index(True), len(loud) - 1 - loud[::-1].index(True)
+    kept, quiet_run = [], 0
+    for part, sounds in zip(windows[first:last + 1], loud[first:last + 1]):
+        quiet_run = 0 if sounds else quiet_run + 1
+        if quiet_run * window_s <= keep:
+            kept.append(part)
+    return numpy.concatenate(kept)
+
+
+_piper = {}
+
+
+def synthesize_piper(voice, text, speed, raw):
+    from piper import PiperVoice, SynthesisConfig
+    if voice.model not in _piper:
+        import onnxruntime
+        model, config = (download(PIPER_VOICES, voice.model + suffix) for suffix in (".onnx", ".onnx.json"))
+        loaded = PiperVoice.load(model, config_path=config)
+        # One thread: the same sums in the same order, so the same samples
+        # on any machine.
+        options = onnxruntime.SessionOptions()
+        options.intra_op_num_threads = options.inter_op_num_threads = 1
+        loaded.session = onnxruntime.InferenceSession(model, sess_options=options,
+                                                      providers=["CPUExecutionProvider"])
+        _piper[voice.model] = loaded
+    # No generator noise: the same clip at every run. Piper reads an
+    # ellipsis as a word of its own: a line that trails off ends in a full
+    # stop for it.
+    config = SynthesisConfig(length_scale=1 / speed, noise_scale=0.0, noise_w_scale=0.0)
+    text = re.sub(r"(\.\.\.|…)+$", ".", text.strip())
+    with wave.open(str(raw), "wb") as out:
+        _piper[voice.model].synthesize_wav(text, out, syn_config=config)
+
+
+def synthesize_espeak(language, text, wpm, raw):
+    # espeak-ng's voice, a little high, as the game's first clips were made.
+    run("espeak-ng", "-v", language, "-s", str(wpm), "-p", "70", "-w", str(raw), text)
+
+
+def write_wav(path, samples, rate):
+    with wave.open(str(path), "wb") as out:
+        out.setnchannels(1)
+        out.setsampwidth(2)
+        out.setframerate(rate)
+        out.writeframes(samples.tobytes())
+
+
+def download(model, filename):
+    from huggingface_hub import hf_hub_download
+    repo, revision = model
+    try:
+        return hf_hub_download(repo, filename, revision=revision)
+    except Exception as error:  # no network, a model the hub does not serve
+        raise Stop(f"cannot download {filename} of {repo} at {revision}: {error}") from error
+
+
+def treat(voice, raw, out):
+    """The chick's treatment, the same for every engine: its pitch raised
+    (by `cents`; espeak-ng's by five semitones, as before), a little
+    brighter, the silence around it trimmed, a short lead-in and tail put
+    back, normalised just under full scale; 16-bit mono at 22050 Hz with no
+    dither, repeatable (-R)."""
+    espeak = voice.engine == "espeak"
+    cents = 500 if espeak else voice.cents
+    # Headroom first for a natural voice, which comes near full scale: the
+    # filters below would clip it.
+    effects = [] if espeak else ["gain", "-6"]
+    effects += ["highpass", "120"]
+    if cents:
+        effects += ["pitch", str(cents)]
+    if espeak:
+        effects += ["tempo", "-s", "1.05"]
+    effects += ["treble", "+3", "3500",
+                "silence", "1", "0.005", "0.6%", "reverse", "silence", "1", "0.005", "0.6%", "reverse",
+                "gain", "-n", "-1.5", "pad", "0.012", "0.08", "rate", "-v", str(RATE)]
+    run("sox", "-R", "-D", str(raw), "-r", str(RATE), "-c", "1", "-b", "16", "-e", "signed-integer", str(out),
+        *effects)
+
+
+# The paces a line is tried at, as shares of its own, nearest first: the
+# first at which it fits its place and is heard as its line is kept.
+PACES = (1.0, 0.95, 1.05, 0.9, 1.1, 0.85, 1.15, 1.2, 1.25)
+
+
+def render_clip(language, voice, line, text, folder, ear):
+    """The clip in folder/STEM.wav, at the line's pace or the nearest one
+    (PACES) at which it fits its place and Whisper hears it as its line.
+    espeak-ng speaks at the line's pace alone, as it always has. Gives the
+    clip's length, its speed and what was heard; fails, naming the line,
+    when no pace serves."""
+    raw, out = folder / f"{line.stem}.raw.wav", folder / f"{line.stem}.wav"
+    pace = voice.speed * line.wpm / ORDER_WPM
+    tried = []
+    for share in (1.0,) if voice.engine == "espeak" else PACES:
+        speed = round(pace * share, 4)
+        if speed > FASTEST:
+            continue
+        if voice.engine == "openjtalk":
+            synthesize_openjtalk(voice, text, speed, raw)
+        elif voice.engine == "piper":
+            synthesize_piper(voice, text, speed, raw)
+        else:
+            synthesize_espeak(language, text, line.wpm, raw)
+        treat(voice, raw, out)
+        raw.unlink()
+        length = clip_length_ms(out)
+        if length > line.most_ms:
+            tried.append(f"at speed {speed:.2f} it lasts {length:.0f} ms, its place {line.most_ms} ms")
+            continue
+        heard = ear.hear(out, language)
+        # espeak-ng speaks only where no natural voice can be had: its
+        # clips are kept, understood or not, and the tool says which.
+        if understood(heard, text, language) or voice.engine == "espeak":
+            return length, speed, heard
+        tried.append(f"at speed {speed:.2f} Whisper heard {heard!r}")
+    raise Stop(f"{line.stem} ({text}) is not understood, or too long for its place: " + "; ".join(tried)
+               + ": say it otherwise, or shorter")
+
+
+# --- hearing -----------------------------------------------------------------------
+
+class Ear:
+    """Whisper (small), transcribing a clip in its language."""
+
+    def __init__(self):
+        try:
+            import torch
+            import transformers
+            from transformers import WhisperForConditionalGeneration, WhisperProcessor
+            transformers.logging.set_verbosity_error()
+            transformers.logging.disable_progress_bar()
+        except ImportError as error:
+            raise Stop(f"cannot load Whisper's packages: {error} (run make-voice.sh, which installs them)")
+        repo, revision = WHISPER
+        try:
+            self.processor = WhisperProcessor.from_pretrained(repo, revision=revision)
+            self.model = WhisperForConditionalGeneration.from_pretrained(repo, revision=revision).eval()
+        except Exception as error:
+            raise Stop(f"cannot load {repo} at {revision}: {error}") from error
+        torch.set_num_threads(min(4, os.cpu_count() or 1))
+        self.torch = torch
+
+    def hear(self, path, language):
+        import numpy
+        pcm = run("sox", str(path), "-t", "f32", "-r", "16000", "-c", "1", "-", capture_output=True).stdout
+        features = self.processor(numpy.frombuffer(pcm, dtype=numpy.float32), sampling_rate=16000,
+                                  return_tensors="pt").input_features
+        with self.torch.no_grad():
+            # A short line is a few words: a transcript that runs on is
+            # cut where it could no longer be the line.
+            ids = self.model.generate(features, language=WHISPER_LANGUAGES.get(language, language.split("_")[0]),
+                                      task="transcribe", max_new_tokens=48)
+        return self.processor.batch_decode(ids, skip_special_tokens=True)[0].strip()
+
+
+def comparable(text, language):
+    """A text as it is compared with what was heard: Japanese by its kana
+    reading (OpenJTalk's), every other language by its words; punctuation,
+    symbols (♪, …) and case left out."""
+    text = unicodedata.normalize("NFKC", text)
+    if language == "ja":
+        import pyopenjtalk
+        kana = pyopenjtalk.g2p(text, kana=True)
+        return "".join(c for c in kana if "\u30a1" <= c <= "\u30fc")
+    kept = "".join(c if not unicodedata.category(c)[0] in "PS" or c == "'" else " " for c in text.lower())
+    kept = kept.replace("'", "")
+    if language in ("ko", "zh_CN", "ja"):
+        return "".join(kept.split())  # scripts whose spacing Whisper does not keep
+    return " ".join(kept.split())
+
+
+def understood(heard, text, language):
+    return comparable(heard, language) == comparable(text, language)
+
+
+# --- the commands ------------------------------------------------------------------
+
+def render(language, out=None):
+    out = Path(out) if out else ROOT / "assets/Sound" / ("" if language == "ja" else language)
+    voice = VOICES.get(language)
+    if voice is None:
+        print(f"{language}: no natural voice is set for this language; espeak-ng speaks it")
+        voice = ESPEAK
+    said = words(language)
+    ear = Ear()
+    print(f"{language}: {voice.credit}")
+    with tempfile.TemporaryDirectory() as scratch:
+        folder = Path(scratch)
+        for line in lines():
+            length, speed, heard = render_clip(language, voice, line, said[line.stem], folder, ear)
+            verdict = "" if understood(heard, said[line.stem], language) else "  (not understood: espeak-ng's voice)"
+            print(f"  {line.stem:7} {length:5.0f} ms of {line.most_ms:4} (speed {speed:.2f})  "
+                  f"{said[line.stem]}  heard: {heard}{verdict}")
+        # Every clip fits and is understood: the set replaces the old one.
+        out.mkdir(parents=True, exist_ok=True)
+        for line in lines():
+            shutil.copyfile(folder / f"{line.stem}.wav", out / f"{line.stem}.wav")
+    print(f"{language}: thirteen clips written to {out}")
+
+
+def old_japanese_lines(revision):
+    """The Japanese each clip said at a revision: its lines.tsv, or the
+    list the older espeak-ng tool kept (say STEM WPM MOST "kana")."""
+    def show(path):
+        shown = subprocess.run(["git", "-C", str(ROOT), "show", f"{revision}:{path}"], capture_output=True, text=True)
+        return shown.stdout if shown.returncode == 0 else None
+    table = show("tools/voice/lines.tsv")
+    if table is not None:
+        return {row.split("\t")[0]: row.split("\t")[3] for row in table.splitlines() if row and not row.startswith("#")}
+    return dict(re.findall(r'^say (\w+) +\d+ +\d+ +"(.*)"$', show("tools/voice/make-voice.sh") or "", re.M))
+
+
+def hear_folder(language, folder, ear, said=None):
+    said = said or words(language)
+    heard = {}
+    for line in lines():
+        path = Path(folder) / f"{line.stem}.wav"
+        text = ear.hear(path, language) if path.exists() else ""
+        heard[line.stem] = (text, understood(text, said[line.stem], language) if text else False)
+    return said, heard
+
+
+def languages():
+    found = ["ja"] + sorted(re.search(r"totepon_(.+)\.ts$", ts.name).group(1)
+                            for ts in (ROOT / "translations").glob("totepon_*.ts"))
+    return found
+
+
+def table(old_revision):
+    """docs/voice.md: for each language and clip, the clip of old_revision
+    and today's, each understood or not, with what Whisper heard."""
+    ear = Ear()
+    rows = ["# The voice, as Whisper hears it", "",
+            f"Each clip transcribed by Whisper ({WHISPER[0]}) in its language, the clips of "
+            f"{old_revision[:7]} beside today's (`bash tools/voice/make-voice.sh --table {old_revision[:7]}` "
+            "writes this page). A clip is understood when what was heard is its line: Japanese by "
+            "its kana reading, other languages by their words, punctuation and case left out.", ""]
+    with tempfile.TemporaryDirectory() as scratch:
+        for language in languages():
+            sub = "" if language == "ja" else f"{language}/"
+            old = Path(scratch) / language
+            old.mkdir()
+            for line in lines():
+                blob = subprocess.run(["git", "-C", str(ROOT), "show", f"{old_revision}:assets/Sound/{sub}{line.stem}.wav"],
+                                      capture_output=True)
+                if blob.returncode == 0:
+                    (old / f"{line.stem}.wav").write_bytes(blob.stdout)
+            # Each clip judged by what it had to say: the Japanese lines of
+            # that revision (a translation's words read the same).
+            said = words(language)
+            then = {**said, **old_japanese_lines(old_revision)} if language == "ja" else said
+            _, before = hear_folder(language, old, ear, then)
+            _, now = hear_folder(language, ROOT / "assets/Sound" / sub, ear, said)
+            voice = VOICES.get(language, ESPEAK)
+            rows += [f"## {language}: {voice.credit}", "",
+                     "| clip | line | before | heard | now | heard |", "|---|---|---|---|---|---|"]
+            for line in lines():
+                def mark(ok):
+                    return "yes" if ok else "**no**"
+
+                def cut(text):
+                    return text if len(text) <= 40 else text[:40] + "…"
+                said_then = "" if then[line.stem] == said[line.stem] else f" (before: {then[line.stem]})"
+                rows.append(f"| {line.stem} | {said[line.stem]}{said_then} | {mark(before[line.stem][1])} "
+                            f"| {cut(before[line.stem][0])} | {mark(now[line.stem][1])} | {cut(now[line.stem][0])} |")
+            understood_now = sum(ok for _, ok in now.values())
+            understood_before = sum(ok for _, ok in before.values())
+            rows += ["", f"Understood: {understood_before} of 13 before, {understood_now} of 13 now.", ""]
+    (ROOT / "docs/voice.md").write_text("\n".join(rows), encoding="utf-8")
+    print("docs/voice.md written")
+
+
+def main(argv):
+    try:
+        if len(argv) >= 2 and argv[0] == "render":
+            render(argv[1], argv[2] if len(argv) > 2 else None)
+        elif len(argv) == 3 and argv[0] == "hear":
+            said, heard = hear_folder(argv[1], argv[2], Ear())
+            for stem, (text, ok) in heard.items():
+                print(f"{stem:7} {'understood' if ok else 'NOT UNDERSTOOD':15} {said[stem]}  heard: {text}")
+        elif len(argv) == 2 and argv[0] == "table":
+            table(argv[1])
+        else:
+            sys.exit(__doc__)
+    except Stop as stop:
+        sys.exit(f"error: {stop}")
+    except subprocess.CalledProcessError as error:
+        sys.exit(f"error: {' '.join(map(str, error.cmd))} failed ({error.returncode})")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
