@@ -218,6 +218,9 @@ lay_out() {
   mkdir -p "$folder"
   cp "$out/build/app/totepon.exe" "$folder/"
   cp -r "$checkout/assets/Sound" "$folder/"
+  # Who made what, under which licence (the voices' credits among them):
+  # the .deb's copyright file, as the build writes it.
+  cp "$out/build/dist/copyright" "$folder/copyright.txt"
   cmake -DSCORE_FILE="$folder/Data/score.dat" -P "$checkout/cmake/StartingScore.cmake"
   for plugin in platforms/qwindows.dll styles/qwindowsvistastyle.dll imageformats/qico.dll; do
     mkdir -p "$folder/$(dirname "$plugin")"

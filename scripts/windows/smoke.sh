@@ -75,6 +75,8 @@ app=${folders[0]%/}
 for clip in Sound/{,en/,ko/}End003.wav; do
   [ -f "$app/$clip" ] || fail "no $clip in the zip: each language's voice comes with the game"
 done
+grep -q 'HTS voice "Mei"' "$app/copyright.txt" && grep -q 'en_US-kristin-medium' "$app/copyright.txt" \
+  || fail "the zip's copyright.txt does not credit the voices"
 
 # 0. The icon and the version information, as windres reads them back.
 resources=$(x86_64-w64-mingw32-windres -i "$app/totepon.exe" -O rc 2>&1 || true)
@@ -237,7 +239,7 @@ echo "The installer's icon holds the sizes $every_size"
 start=$SECONDS
 run_setup "$english" "$setup" /S
 echo "Installed in $((SECONDS - start)) s"
-for file in totepon.exe totepon.ico uninstall.exe platforms/qwindows.dll share/totepon/Sound/{,en/,ko/}S001.wav; do
+for file in totepon.exe totepon.ico uninstall.exe copyright.txt platforms/qwindows.dll share/totepon/Sound/{,en/,ko/}S001.wav; do
   [ -f "$installed/$file" ] || fail "no $file in $installed: $(find "$installed" | head -20)"
 done
 [ ! -e "$installed/Data" ] && [ ! -e "$installed/Sound" ] || fail "the installed program has a Data or Sound folder of its own"
