@@ -15,7 +15,6 @@ clips already there are then left as they were: a set is written whole or
 not at all.
 """
 import dataclasses
-import json
 import os
 import re
 import shutil
@@ -319,9 +318,9 @@ def comparable(text, language):
         import pyopenjtalk
         kana = pyopenjtalk.g2p(text, kana=True)
         return "".join(c for c in kana if "\u30a1" <= c <= "\u30fc")
-    kept = "".join(c if not unicodedata.category(c)[0] in "PS" or c == "'" else " " for c in text.lower())
-    kept = kept.replace("'", "")
-    if language in ("ko", "zh_CN", "ja"):
+    # An apostrophe joins its word ("don't" is "dont"); other marks part words.
+    kept = "".join("" if c == "'" else " " if unicodedata.category(c)[0] in "PS" else c for c in text.lower())
+    if language in ("ko", "zh_CN"):
         return "".join(kept.split())  # scripts whose spacing Whisper does not keep
     return " ".join(kept.split())
 
