@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace totepon {
 namespace {
 
@@ -33,7 +35,15 @@ TEST(LanguageTest, FollowsTheFirstOfThePlayersLanguagesThatTheGameHas) {
   EXPECT_EQ(ChooseLanguage({"de-DE"}, {"ko"}).code, "ja") << "with no English built in, the game's own";
 }
 
-TEST(LanguageTest, EveryTranslationInTheTreeIsBuiltIn) { EXPECT_EQ(TranslatedLanguages(), QStringList({"en", "ko"})); }
+// Every translations/totepon_CODE.ts of the tree, and nothing else.
+TEST(LanguageTest, EveryTranslationInTheTreeIsBuiltIn) {
+  QStringList inTheTree;
+  for (const QString& file : QDir(QStringLiteral(TOTEPON_TRANSLATIONS_DIR)).entryList({"totepon_*.ts"}, QDir::Files)) {
+    inTheTree << file.mid(8, file.size() - 8 - 3);
+  }
+  ASSERT_FALSE(inTheTree.isEmpty());
+  EXPECT_EQ(TranslatedLanguages(), inTheTree);
+}
 
 TEST(LanguageTest, ATranslationsClipsLieInItsOwnFolderAndNeverInTheGamesOwn) {
   EXPECT_EQ(ClipFolder("/game/Sound", {"ja"}), std::filesystem::path("/game/Sound"));
