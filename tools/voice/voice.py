@@ -78,7 +78,7 @@ VOICES = {
     # domain); the model MIT. Three semitones up.
     "en": Voice("piper", "Piper voice en_US-kristin-medium, rhasspy/piper-voices (MIT), "
                 "trained on LibriVox recordings (public domain)",
-                model="en/en_US/kristin/medium/en_US-kristin-medium", cents=300, speed=1.2),
+                model="en/en_US/kristin/medium/en_US-kristin-medium", cents=300, speed=1.3),
     # No natural Korean voice can be had here under an open licence (README):
     # espeak-ng's, as before.
     "ko": Voice("espeak", "espeak-ng (GPL-3.0-or-later), its Korean voice"),
