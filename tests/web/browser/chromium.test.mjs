@@ -66,6 +66,9 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     await menu(page, 'h', 'm');
     await page.waitForSelector('dialog#hand[open]');
     await shot(page, 'web-help');
+    // The window shows the moment time stopped at the first frame after
+    // the help window opened: the bar is read from the frame after that.
+    await page.evaluate(() => new Promise((resolve) => { requestAnimationFrame(() => requestAnimationFrame(resolve)); }));
     const bar = () => page.$eval('#TimeberMin', (e) => e.style.width);
     const held = await bar();
     await new Promise((resolve) => setTimeout(resolve, 1500));
