@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FrameScheduler.h"
+#include "LatchedKeys.h"
 #include "ScoreFile.h"
 #include "System.h"
 #include "Timings.h"
@@ -95,25 +96,16 @@ class FakeWindow : public GameWindow {
   EventLog& log_;
 };
 
-class FakeKeys : public KeyState {
+// The game's own key state, pressed by the test as a player's fingers would.
+class FakeKeys : public LatchedKeys {
  public:
-  bool Read(Key key) override {
-    State& state = keys_[IndexOf(key)];
-    const bool registered = state.down || state.pressed;
-    state.pressed = false;
-    return registered;
-  }
   // A press and release between two reads.
-  void Tap(Key key) { keys_[IndexOf(key)].pressed = true; }
-  void Press(Key key) { keys_[IndexOf(key)] = {true, true}; }
-  void Release(Key key) { keys_[IndexOf(key)].down = false; }
-
- private:
-  struct State {
-    bool down = false;
-    bool pressed = false;
-  };
-  std::array<State, kAnswerKeys.size()> keys_{};
+  void Tap(Key key) {
+    Down(key, KeyHolder::Keyboard);
+    Up(key, KeyHolder::Keyboard);
+  }
+  void Press(Key key) { Down(key, KeyHolder::Keyboard); }
+  void Release(Key key) { Up(key, KeyHolder::Keyboard); }
 };
 
 class FakeSound : public SoundPlayer {

@@ -94,7 +94,9 @@ inline Outcome PlayEveryMillisecond(const Hold& hold, std::vector<KeyAction>& ac
   Player player;
   int turn = 0;
   window.onTitleL = [&](Line line) {
-    if (line <= Line::RdnD) player.OnOrder(log.Now(), ++turn);
+    const bool anOrder =
+        std::any_of(kOrders.begin(), kOrders.end(), [line](const Order& o) { return o.caption == line; });
+    if (anOrder) player.OnOrder(log.Now(), ++turn);
   };
   system.Main();
   std::size_t next = 0;
