@@ -45,7 +45,7 @@ if [ "${1:-}" = "--new" ]; then
 fi
 status=0
 for ts in translations/totepon_*.ts; do
-  language=${ts##*_}
+  language=${ts#translations/totepon_}  # the whole code: pt_BR, zh_CN
   language=${language%.ts}
   if ! $check; then
     update "$ts" "$language"
