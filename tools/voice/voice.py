@@ -188,9 +188,56 @@ def synthesize_piper(voice, text, speed, raw):
         _piper[voice.model].synthesize_wav(text, out, syn_config=config)
 
 
+# Mandarin for espeak-ng's phoneme input: Debian's espeak-ng (1.51) turns a
+# Chinese character into its pinyin and then reads the tone's digit as an
+# English number ("ni three"), so the tool reads the characters itself
+# (pypinyin, with the tone changes of 不 and 一) and writes each syllable in
+# espeak-ng's Mandarin phonemes, the tone as its contour (55, 35, 214, 51).
+MANDARIN_INITIALS = {
+    "b": "p", "p": "ph", "m": "m", "f": "f", "d": "t", "t": "th", "n": "n", "l": "l",
+    "g": "k", "k": "kh", "h": "x", "j": "tC", "q": "tCh", "x": "C",
+    "zh": "ts.", "ch": "ts.h", "sh": "s.", "r": "z.", "z": "ts", "c": "tsh", "s": "s", "": "",
+}
+MANDARIN_FINALS = {
+    "a": "a", "o": "o", "e": "@", "ai": "ai", "ei": "ei", "ao": "au", "ou": "ou",
+    "an": "an", "en": "@n", "ang": "aN", "eng": "@N", "ong": "uN", "er": "@r",
+    "i": "i", "ia": "ia", "ie": "ie", "iao": "iau", "iou": "iou", "ian": "ien", "in": "in",
+    "iang": "iaN", "ing": "iN", "iong": "iuN",
+    "u": "u", "ua": "ua", "uo": "uo", "uai": "uai", "uei": "uei", "uan": "uan", "uen": "u@n",
+    "uang": "uaN", "ueng": "u@N",
+    "v": "y", "ve": "ye", "van": "yen", "vn": "yn",
+}
+MANDARIN_TONES = {"1": "55", "2": "35", "3": "214", "4": "51", "5": "21"}
+
+
+def mandarin_phonemes(text):
+    from pypinyin import Style, lazy_pinyin
+    options = dict(strict=True, neutral_tone_with_five=True, tone_sandhi=True)
+    initials = lazy_pinyin(text, style=Style.INITIALS, **options)
+    finals = lazy_pinyin(text, style=Style.FINALS_TONE3, **options)
+    syllables = []
+    for initial, final in zip(initials, finals):
+        if not final[-1:].isdigit():  # punctuation: a comma pauses, an end stops
+            if any(mark in final for mark in ",，、"):
+                syllables.append("_")
+            continue
+        final, tone = final[:-1], final[-1]
+        # The vowel of zhi, chi, shi, ri, zi, ci and si is not an i.
+        vowel = "i." if final == "i" and initial in ("zh", "ch", "sh", "r", "z", "c", "s") else None
+        try:
+            syllables.append(MANDARIN_INITIALS[initial] + (vowel or MANDARIN_FINALS[final]) + MANDARIN_TONES[tone])
+        except KeyError as error:
+            raise Stop(f"no Mandarin phonemes for {initial}{final}{tone} in {text}: add them") from error
+    return "[[" + " ".join(syllables) + "]]"
+
+
 def synthesize_espeak(language, text, wpm, raw):
     # espeak-ng's voice, a little high, as the game's first clips were made.
-    run("espeak-ng", "-v", language, "-s", str(wpm), "-p", "70", "-w", str(raw), text)
+    # Its voices are named as BCP 47 tags: pt-br, zh-cn.
+    voice = language.lower().replace("_", "-")
+    if language.startswith("zh"):
+        text = mandarin_phonemes(text)
+    run("espeak-ng", "-v", voice, "-s", str(wpm), "-p", "70", "-w", str(raw), text)
 
 
 def write_wav(path, samples, rate):
@@ -241,13 +288,14 @@ PACES = (1.0, 0.95, 1.05, 0.9, 1.1, 0.85, 1.15, 1.2, 1.25)
 def render_clip(language, voice, line, text, folder, ear):
     """The clip in folder/STEM.wav, at the line's pace or the nearest one
     (PACES) at which it fits its place and Whisper hears it as its line.
-    espeak-ng speaks at the line's pace alone, as it always has. Gives the
-    clip's length, its speed and what was heard; fails, naming the line,
-    when no pace serves."""
+    espeak-ng's clip is kept even when Whisper does not hear it (there is
+    no better voice): the first pace that fits it. Gives the clip's length,
+    its speed and what was heard; fails, naming the line, when no pace
+    serves."""
     raw, out = folder / f"{line.stem}.raw.wav", folder / f"{line.stem}.wav"
     pace = voice.speed * line.wpm / ORDER_WPM
-    tried = []
-    for share in (1.0,) if voice.engine == "espeak" else PACES:
+    tried, fitting = [], None
+    for share in PACES:
         speed = round(pace * share, 4)
         if speed > FASTEST:
             continue
@@ -256,7 +304,7 @@ def render_clip(language, voice, line, text, folder, ear):
         elif voice.engine == "piper":
             synthesize_piper(voice, text, speed, raw)
         else:
-            synthesize_espeak(language, text, line.wpm, raw)
+            synthesize_espeak(language, text, round(line.wpm * share), raw)
         treat(voice, raw, out)
         raw.unlink()
         length = clip_length_ms(out)
@@ -264,11 +312,16 @@ def render_clip(language, voice, line, text, folder, ear):
             tried.append(f"at speed {speed:.2f} it lasts {length:.0f} ms, its place {line.most_ms} ms")
             continue
         heard = ear.hear(out, language)
-        # espeak-ng speaks only where no natural voice can be had: its
-        # clips are kept, understood or not, and the tool says which.
-        if understood(heard, text, language) or voice.engine == "espeak":
+        if understood(heard, text, language):
             return length, speed, heard
         tried.append(f"at speed {speed:.2f} Whisper heard {heard!r}")
+        if fitting is None and voice.engine == "espeak":
+            fitting = (out.read_bytes(), length, speed, heard)
+    # espeak-ng speaks only where no natural voice can be had: its clip is
+    # kept, understood or not, and the tool says which.
+    if fitting is not None:
+        out.write_bytes(fitting[0])
+        return fitting[1:]
     raise Stop(f"{line.stem} ({text}) is not understood, or too long for its place: " + "; ".join(tried)
                + ": say it otherwise, or shorter")
 
@@ -311,8 +364,8 @@ class Ear:
 
 def comparable(text, language):
     """A text as it is compared with what was heard: Japanese by its kana
-    reading (OpenJTalk's), every other language by its words; punctuation,
-    symbols (♪, …) and case left out."""
+    reading (OpenJTalk's), Chinese by its pinyin, every other language by
+    its words; punctuation, symbols (♪, …) and case left out."""
     text = unicodedata.normalize("NFKC", text)
     if language == "ja":
         import pyopenjtalk
@@ -320,8 +373,13 @@ def comparable(text, language):
         return "".join(c for c in kana if "\u30a1" <= c <= "\u30fc")
     # An apostrophe joins its word ("don't" is "dont"); other marks part words.
     kept = "".join("" if c == "'" else " " if unicodedata.category(c)[0] in "PS" else c for c in text.lower())
-    if language in ("ko", "zh_CN"):
-        return "".join(kept.split())  # scripts whose spacing Whisper does not keep
+    if language.startswith("zh"):
+        # Chinese by its syllables, without tones: Whisper may write what it
+        # hears in traditional characters (們 for 们).
+        from pypinyin import lazy_pinyin
+        return " ".join(syllable for syllable in lazy_pinyin("".join(kept.split())) if syllable.isalpha())
+    if language == "ko":
+        return "".join(kept.split())  # a script whose spacing Whisper does not keep
     return " ".join(kept.split())
 
 
