@@ -7,7 +7,7 @@
 set -euo pipefail
 
 packages=(cmake g++ make pkgconf qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools
-          libsdl2-mixer-dev fonts-ipafont-gothic)
+          libsdl2-mixer-dev fonts-ipafont-gothic python3)
 if [ "${1:-}" = "--style" ]; then
   packages+=(clang-format clang-tidy-16)
 fi

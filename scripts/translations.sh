@@ -19,14 +19,19 @@ lupdate=$(command -v lupdate || true)
 # the windows' code and definitions, the page's own texts (its elements
 # marked data-tr in index.html; many it shares with the windows), and the
 # voice's lines (context "Voice", what each clip says, read from the voice
-# tool's list). What lupdate cannot read itself goes to it as scripts of
-# QT_TRANSLATE_NOOP calls.
+# tool's list), and the desktop entry's and the AppStream metadata's texts
+# (context "Metainfo", each told by its role, from dist/metainfo-texts.tsv;
+# not the title, which they take from context "Game").
+# What lupdate cannot read itself goes to it as scripts of QT_TRANSLATE_NOOP
+# calls.
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 awk -F '\t' '!/^#/ && NF == 4 { printf "//: Clip %s: spoken in at most %s ms\nQT_TRANSLATE_NOOP(\"Voice\", \"%s\");\n", $1, $2, $4 }' \
   tools/voice/lines.tsv >"$scratch/lines.js"
 /usr/bin/python3 scripts/web/page-texts.py web/index.html >"$scratch/page.js"
-sources=(game/Lines.h ui/*.cpp ui/*.h ui/*.ui "$scratch/page.js" "$scratch/lines.js")
+awk -F '\t' '!/^#/ && NF == 3 && $1 != "Name" { gsub(/"/, "\\\"", $3); printf "//: %s\nQT_TRANSLATE_NOOP3(\"Metainfo\", \"%s\", \"%s\");\n", $2, $3, $1 }' \
+  dist/metainfo-texts.tsv >"$scratch/metainfo.cpp"
+sources=(game/Lines.h ui/*.cpp ui/*.h ui/*.ui "$scratch/page.js" "$scratch/lines.js" "$scratch/metainfo.cpp")
 
 # Runs lupdate for one translation file; no line numbers, so that editing
 # the code around a text leaves the file alone.

@@ -6,7 +6,7 @@ set -euo pipefail
 source_dir=$1
 build=$2
 desktop-file-validate "$build/dist/io.github.totepon.Hataage.desktop"
-appstreamcli validate --no-net "$build/dist/io.github.totepon.Hataage.metainfo.xml"
+appstreamcli validate --no-net --pedantic "$build/dist/io.github.totepon.Hataage.metainfo.xml"
 # Every file says its licence and copyright, the REUSE way.
 (cd "$source_dir" && reuse lint >/dev/null) || { (cd "$source_dir" && reuse lint | tail -20) || true; echo "FAIL: reuse lint"; exit 1; }
 

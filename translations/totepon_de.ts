@@ -145,6 +145,45 @@
     </message>
 </context>
 <context>
+    <name>Metainfo</name>
+    <message>
+        <source>はたあげゲーム</source>
+        <comment>GenericName</comment>
+        <extracomment>What kind of program this is, as a menu shows it under the name (a few words)</extracomment>
+        <translation>Reaktionsspiel</translation>
+    </message>
+    <message>
+        <source>とてぽんの「あげて」「さげて」にこたえてはたをあげさげしよう</source>
+        <comment>summary</comment>
+        <extracomment>One line under the name, in a software centre and as the menu entry&apos;s tooltip: under 60 characters, no full stop at the end</extracomment>
+        <translation>Heb und senk die Fahnen, wie das Küken es ruft</translation>
+    </message>
+    <message>
+        <source>はたあげ;旗;ひよこ;反応;あみぐるみ;</source>
+        <comment>Keywords</comment>
+        <extracomment>Words a player might search the menu for, each followed by a semicolon (;)</extracomment>
+        <translation>Fahne;Flagge;Reaktion;Küken;gehäkelt;hataage;</translation>
+    </message>
+    <message>
+        <source>あみぐるみのひよこ、とてぽんが白いはたと赤いはたを持っています。毎ターン、とてぽんが「しろあげて」「あかさげて」「しろあげないで」などの指示を出し、画面に出して声でも言います。赤い時間バーがなくなる前に、A、Z、F、C のキーでこたえましょう。</source>
+        <comment>description 1</comment>
+        <extracomment>The first paragraph of the description in a software centre: the game, its orders and its keys (the keys stay A, Z, F and C)</extracomment>
+        <translation>Totepon, ein gehäkeltes Küken, hält eine weiße und eine rote Fahne. In jeder Runde ruft es einen Befehl, der auf dem Bildschirm steht und laut gesprochen wird: Weiß hoch, Rot runter, Weiß nicht hoch… Antworte mit den Tasten A, Z, F und C, bevor der rote Zeitbalken abgelaufen ist.</translation>
+    </message>
+    <message>
+        <source>ターンが進むごとに時間は短くなり、キーをひとつまちがえるとゲームオーバーです。ハイスコアは次のゲームまで残ります。ゲームパッドでも遊べます。</source>
+        <comment>description 2</comment>
+        <extracomment>The second paragraph of the description: the time, the end of a game, the best score, the gamepad</extracomment>
+        <translation>Die Zeit wird von Runde zu Runde knapper, und eine einzige falsche Taste beendet das Spiel. Dein Rekord bleibt für das nächste Spiel erhalten. Ein Gamepad geht auch.</translation>
+    </message>
+    <message>
+        <source>とてぽんの指示に、赤いバーがなくなる前にこたえよう</source>
+        <comment>caption</comment>
+        <extracomment>The caption of the screenshot, a game in play: the chick showing an order, the red time bar under it</extracomment>
+        <translation>Totepon ruft einen Befehl: Antworte, bevor der rote Balken abläuft</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>メニュー</source>

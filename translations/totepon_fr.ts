@@ -145,6 +145,45 @@
     </message>
 </context>
 <context>
+    <name>Metainfo</name>
+    <message>
+        <source>はたあげゲーム</source>
+        <comment>GenericName</comment>
+        <extracomment>What kind of program this is, as a menu shows it under the name (a few words)</extracomment>
+        <translation>Jeu de réflexes</translation>
+    </message>
+    <message>
+        <source>とてぽんの「あげて」「さげて」にこたえてはたをあげさげしよう</source>
+        <comment>summary</comment>
+        <extracomment>One line under the name, in a software centre and as the menu entry&apos;s tooltip: under 60 characters, no full stop at the end</extracomment>
+        <translation>Lève et baisse les drapeaux quand le poussin le demande</translation>
+    </message>
+    <message>
+        <source>はたあげ;旗;ひよこ;反応;あみぐるみ;</source>
+        <comment>Keywords</comment>
+        <extracomment>Words a player might search the menu for, each followed by a semicolon (;)</extracomment>
+        <translation>drapeau;réflexes;poussin;crochet;hataage;</translation>
+    </message>
+    <message>
+        <source>あみぐるみのひよこ、とてぽんが白いはたと赤いはたを持っています。毎ターン、とてぽんが「しろあげて」「あかさげて」「しろあげないで」などの指示を出し、画面に出して声でも言います。赤い時間バーがなくなる前に、A、Z、F、C のキーでこたえましょう。</source>
+        <comment>description 1</comment>
+        <extracomment>The first paragraph of the description in a software centre: the game, its orders and its keys (the keys stay A, Z, F and C)</extracomment>
+        <translation>Totepon, un poussin au crochet, tient un drapeau blanc et un drapeau rouge. À chaque tour, il donne un ordre, affiché à l’écran et dit à voix haute&#xa0;: lève le blanc, baisse le rouge, ne lève pas le blanc… Réponds avec les touches A, Z, F et C avant que la barre rouge du temps ne s’épuise.</translation>
+    </message>
+    <message>
+        <source>ターンが進むごとに時間は短くなり、キーをひとつまちがえるとゲームオーバーです。ハイスコアは次のゲームまで残ります。ゲームパッドでも遊べます。</source>
+        <comment>description 2</comment>
+        <extracomment>The second paragraph of the description: the time, the end of a game, the best score, the gamepad</extracomment>
+        <translation>Le temps raccourcit d’un tour à l’autre, et une seule mauvaise touche met fin à la partie. Ton meilleur score est gardé pour la prochaine fois. Une manette fonctionne aussi.</translation>
+    </message>
+    <message>
+        <source>とてぽんの指示に、赤いバーがなくなる前にこたえよう</source>
+        <comment>caption</comment>
+        <extracomment>The caption of the screenshot, a game in play: the chick showing an order, the red time bar under it</extracomment>
+        <translation>Totepon donne un ordre&#xa0;: réponds avant la fin de la barre rouge</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>メニュー</source>

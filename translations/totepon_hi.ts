@@ -145,6 +145,45 @@
     </message>
 </context>
 <context>
+    <name>Metainfo</name>
+    <message>
+        <source>はたあげゲーム</source>
+        <comment>GenericName</comment>
+        <extracomment>What kind of program this is, as a menu shows it under the name (a few words)</extracomment>
+        <translation>फुर्ती का खेल</translation>
+    </message>
+    <message>
+        <source>とてぽんの「あげて」「さげて」にこたえてはたをあげさげしよう</source>
+        <comment>summary</comment>
+        <extracomment>One line under the name, in a software centre and as the menu entry&apos;s tooltip: under 60 characters, no full stop at the end</extracomment>
+        <translation>चूज़े के कहने पर झंडे ऊपर और नीचे करो</translation>
+    </message>
+    <message>
+        <source>はたあげ;旗;ひよこ;反応;あみぐるみ;</source>
+        <comment>Keywords</comment>
+        <extracomment>Words a player might search the menu for, each followed by a semicolon (;)</extracomment>
+        <translation>झंडा;फुर्ती;रिएक्शन;चूज़ा;क्रोशिया;hataage;</translation>
+    </message>
+    <message>
+        <source>あみぐるみのひよこ、とてぽんが白いはたと赤いはたを持っています。毎ターン、とてぽんが「しろあげて」「あかさげて」「しろあげないで」などの指示を出し、画面に出して声でも言います。赤い時間バーがなくなる前に、A、Z、F、C のキーでこたえましょう。</source>
+        <comment>description 1</comment>
+        <extracomment>The first paragraph of the description in a software centre: the game, its orders and its keys (the keys stay A, Z, F and C)</extracomment>
+        <translation>तोतेपोन, क्रोशिया से बुना एक चूज़ा, एक सफ़ेद और एक लाल झंडा पकड़े है। हर बारी में वह एक आदेश देता है, जो स्क्रीन पर दिखता है और ज़ोर से बोला जाता है: सफ़ेद ऊपर, लाल नीचे, सफ़ेद ऊपर मत करो… लाल समय-पट्टी ख़त्म होने से पहले A, Z, F और C कुंजियों से जवाब दो।</translation>
+    </message>
+    <message>
+        <source>ターンが進むごとに時間は短くなり、キーをひとつまちがえるとゲームオーバーです。ハイスコアは次のゲームまで残ります。ゲームパッドでも遊べます。</source>
+        <comment>description 2</comment>
+        <extracomment>The second paragraph of the description: the time, the end of a game, the best score, the gamepad</extracomment>
+        <translation>हर बारी के साथ समय घटता जाता है, और एक भी ग़लत कुंजी खेल ख़त्म कर देती है। तुम्हारा सबसे अच्छा स्कोर अगले खेल के लिए रखा जाता है। गेमपैड से भी खेल सकते हो।</translation>
+    </message>
+    <message>
+        <source>とてぽんの指示に、赤いバーがなくなる前にこたえよう</source>
+        <comment>caption</comment>
+        <extracomment>The caption of the screenshot, a game in play: the chick showing an order, the red time bar under it</extracomment>
+        <translation>तोतेपोन आदेश देता है: लाल पट्टी ख़त्म होने से पहले जवाब दो</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>メニュー</source>

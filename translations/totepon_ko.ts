@@ -145,6 +145,45 @@
     </message>
 </context>
 <context>
+    <name>Metainfo</name>
+    <message>
+        <source>はたあげゲーム</source>
+        <comment>GenericName</comment>
+        <extracomment>What kind of program this is, as a menu shows it under the name (a few words)</extracomment>
+        <translation>반응 속도 게임</translation>
+    </message>
+    <message>
+        <source>とてぽんの「あげて」「さげて」にこたえてはたをあげさげしよう</source>
+        <comment>summary</comment>
+        <extracomment>One line under the name, in a software centre and as the menu entry&apos;s tooltip: under 60 characters, no full stop at the end</extracomment>
+        <translation>병아리가 외치는 대로 깃발을 올리고 내리는 게임</translation>
+    </message>
+    <message>
+        <source>はたあげ;旗;ひよこ;反応;あみぐるみ;</source>
+        <comment>Keywords</comment>
+        <extracomment>Words a player might search the menu for, each followed by a semicolon (;)</extracomment>
+        <translation>깃발;반응;병아리;코바늘;깃발 게임;</translation>
+    </message>
+    <message>
+        <source>あみぐるみのひよこ、とてぽんが白いはたと赤いはたを持っています。毎ターン、とてぽんが「しろあげて」「あかさげて」「しろあげないで」などの指示を出し、画面に出して声でも言います。赤い時間バーがなくなる前に、A、Z、F、C のキーでこたえましょう。</source>
+        <comment>description 1</comment>
+        <extracomment>The first paragraph of the description in a software centre: the game, its orders and its keys (the keys stay A, Z, F and C)</extracomment>
+        <translation>코바늘로 뜬 병아리 토테폰이 백기와 홍기를 들고 있어요. 매 턴 토테폰이 &quot;백기 올려&quot;, &quot;홍기 내려&quot;, &quot;백기 올리지 마&quot; 같은 명령을 외치고, 화면에도 보여 줘요. 빨간 시간 막대가 다 줄어들기 전에 A, Z, F, C 키로 답하세요.</translation>
+    </message>
+    <message>
+        <source>ターンが進むごとに時間は短くなり、キーをひとつまちがえるとゲームオーバーです。ハイスコアは次のゲームまで残ります。ゲームパッドでも遊べます。</source>
+        <comment>description 2</comment>
+        <extracomment>The second paragraph of the description: the time, the end of a game, the best score, the gamepad</extracomment>
+        <translation>턴이 지날수록 시간이 짧아지고, 키를 한 번만 잘못 눌러도 게임이 끝나요. 최고 점수는 다음 게임까지 남아요. 게임패드로도 할 수 있어요.</translation>
+    </message>
+    <message>
+        <source>とてぽんの指示に、赤いバーがなくなる前にこたえよう</source>
+        <comment>caption</comment>
+        <extracomment>The caption of the screenshot, a game in play: the chick showing an order, the red time bar under it</extracomment>
+        <translation>토테폰의 명령: 빨간 막대가 다 줄기 전에 답하세요</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>このブラウザではハイスコアを保存できません。ゲームはそのまま遊べます。</source>

@@ -145,6 +145,45 @@
     </message>
 </context>
 <context>
+    <name>Metainfo</name>
+    <message>
+        <source>はたあげゲーム</source>
+        <comment>GenericName</comment>
+        <extracomment>What kind of program this is, as a menu shows it under the name (a few words)</extracomment>
+        <translation>反应游戏</translation>
+    </message>
+    <message>
+        <source>とてぽんの「あげて」「さげて」にこたえてはたをあげさげしよう</source>
+        <comment>summary</comment>
+        <extracomment>One line under the name, in a software centre and as the menu entry&apos;s tooltip: under 60 characters, no full stop at the end</extracomment>
+        <translation>按小鸡喊出的口令举起和放下旗子</translation>
+    </message>
+    <message>
+        <source>はたあげ;旗;ひよこ;反応;あみぐるみ;</source>
+        <comment>Keywords</comment>
+        <extracomment>Words a player might search the menu for, each followed by a semicolon (;)</extracomment>
+        <translation>举旗;旗子;反应;小鸡;钩针;</translation>
+    </message>
+    <message>
+        <source>あみぐるみのひよこ、とてぽんが白いはたと赤いはたを持っています。毎ターン、とてぽんが「しろあげて」「あかさげて」「しろあげないで」などの指示を出し、画面に出して声でも言います。赤い時間バーがなくなる前に、A、Z、F、C のキーでこたえましょう。</source>
+        <comment>description 1</comment>
+        <extracomment>The first paragraph of the description in a software centre: the game, its orders and its keys (the keys stay A, Z, F and C)</extracomment>
+        <translation>钩针编织的小鸡托特朋一手拿白旗，一手拿红旗。每一回合，它都会喊出一条口令，显示在画面上并念出来：举起白旗、放下红旗、不要举白旗……请在红色时间条走完之前，用 A、Z、F、C 键作答。</translation>
+    </message>
+    <message>
+        <source>ターンが進むごとに時間は短くなり、キーをひとつまちがえるとゲームオーバーです。ハイスコアは次のゲームまで残ります。ゲームパッドでも遊べます。</source>
+        <comment>description 2</comment>
+        <extracomment>The second paragraph of the description: the time, the end of a game, the best score, the gamepad</extracomment>
+        <translation>每过一回合，时间就会缩短；按错一个键，游戏就结束。最高分会一直保留。也可以用游戏手柄来玩。</translation>
+    </message>
+    <message>
+        <source>とてぽんの指示に、赤いバーがなくなる前にこたえよう</source>
+        <comment>caption</comment>
+        <extracomment>The caption of the screenshot, a game in play: the chick showing an order, the red time bar under it</extracomment>
+        <translation>托特朋喊出口令：在红色时间条走完前作答</translation>
+    </message>
+</context>
+<context>
     <name>Page</name>
     <message>
         <source>メニュー</source>

@@ -1,0 +1,30 @@
+"""Writes the desktop entry and the AppStream metadata in every language:
+
+  make.py TABLE TRANSLATIONS_DIR CHANGELOG VERSION DESKTOP_IN DESKTOP_OUT METAINFO_IN METAINFO_OUT
+
+TABLE is dist/metainfo-texts.tsv; the templates are dist/app.desktop.in and
+dist/app.metainfo.xml.in as CMake configured them.
+"""
+
+import pathlib
+import sys
+
+import desktop_entry
+import metainfo
+import releases
+import texts
+
+
+def main(table, translations, changelog, version, desktop_in, desktop_out, metainfo_in, metainfo_out):
+    found = texts.read(table, translations)
+    desktop = desktop_entry.fill(pathlib.Path(desktop_in).read_text(encoding="utf-8"), found)
+    component = metainfo.fill(pathlib.Path(metainfo_in).read_text(encoding="utf-8"), found,
+                              releases.read(changelog), version)
+    pathlib.Path(desktop_out).write_text(desktop, encoding="utf-8")
+    pathlib.Path(metainfo_out).write_text(component, encoding="utf-8")
+
+
+if __name__ == "__main__":
+    if len(sys.argv) != 9:
+        raise SystemExit(__doc__)
+    main(*sys.argv[1:])
