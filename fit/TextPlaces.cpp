@@ -41,27 +41,35 @@ QString WithoutAccessKey(QString caption) {
   return caption;
 }
 
-// The menu bar's titles, in one row across the window, and each menu,
-// dropped down from its title inside the window.
+// How far a rectangle of a window reaches from the window's leading edge:
+// its left, or in a right-to-left window its right.
+int Reach(const QWidget& window, const QRect& rect) {
+  return window.isRightToLeft() ? window.width() - rect.x() : rect.x() + rect.width();
+}
+
+// The menu bar's titles, in one row across the window from its leading
+// edge, and each menu, dropped down from its title inside the window. A
+// menu whose title is past the bar's end is named with the bar.
 void MeasureMenus(const QWidget& window, QMenuBar& bar, std::vector<TextFit>& fits) {
   QStringList titles;
-  for (const QAction* action : bar.actions()) titles << WithoutAccessKey(action->text());
-  fits.push_back({QStringLiteral("the menu bar"), titles.join(QStringLiteral("  ")), bar.sizeHint().width(), bar.width()});
+  int reach = 0;
+  for (QAction* title : bar.actions()) {
+    titles << WithoutAccessKey(title->text());
+    reach = std::max(reach, Reach(bar, bar.actionGeometry(title)));
+  }
+  fits.push_back({QStringLiteral("the menu bar"), titles.join(QStringLiteral("  ")), reach, bar.width()});
   for (QAction* title : bar.actions()) {
     QMenu* menu = title->menu();
-    if (!menu) continue;
-    menu->ensurePolished();
     const QRect at = bar.actionGeometry(title);
-    // The menu drops from the title's leading edge: its left, or in a
-    // right-to-left window its right.
-    const int from = window.isRightToLeft() ? window.width() - at.x() - at.width() : at.x();
+    if (!menu || Reach(bar, at) > bar.width()) continue;
+    menu->ensurePolished();
     QString widest;
     for (const QAction* item : menu->actions()) {
       const QString text = WithoutAccessKey(item->text());
       if (menu->fontMetrics().horizontalAdvance(text) > menu->fontMetrics().horizontalAdvance(widest)) widest = text;
     }
     fits.push_back({QStringLiteral("the menu %1").arg(WithoutAccessKey(title->text())), widest,
-                    from + menu->sizeHint().width(), window.width()});
+                    Reach(bar, at) - at.width() + menu->sizeHint().width(), window.width()});
   }
 }
 
@@ -95,9 +103,11 @@ void MeasureHelpLines(const QWidget& window, const QString& place, int width, st
 }  // namespace
 
 std::vector<TextFit> MeasureTexts(const Language& language) {
+  // The game window shown (though not on the screen): its menu bar lays
+  // its titles out only once it has its width.
   Game game;
-  game.ensurePolished();
-  game.layout()->activate();
+  game.setAttribute(Qt::WA_DontShowOnScreen);
+  game.show();
   Hand hand(language);
   Ver ver;
   std::vector<TextFit> fits;

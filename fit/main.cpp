@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   InstallFontSubstitutes();
   AddExtraFace();
   if (!HasGothicFace()) {
-    std::cerr << "totepon_fit: no Japanese gothic face (IPAGothic, from fonts-ipafont-gothic) to measure the texts in\n";
+    std::cerr
+        << "totepon_fit: no Japanese gothic face (IPAGothic, from fonts-ipafont-gothic) to measure the texts in\n";
     return 2;
   }
 
@@ -64,7 +65,8 @@ int main(int argc, char** argv) {
     QCoreApplication::installTranslator(&translator);
     QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
     for (const TextFit& fit : MeasureTexts({code})) {
-      if (list) std::cout << code << '\t' << fit.place << '\t' << fit.needs << '/' << fit.has << '\t' << fit.text << '\n';
+      if (list)
+        std::cout << code << '\t' << fit.place << '\t' << fit.needs << '/' << fit.has << '\t' << fit.text << '\n';
       if (fit.Overflow() <= 0) continue;
       ++overflows;
       std::cerr << code << ": " << fit.place << " \"" << fit.text << "\" is " << fit.Overflow()
