@@ -44,5 +44,12 @@ TEST(RichTextRowsTest, MeasuresTheWholeAsItsColumnsTogether) {
   EXPECT_EQ(WidthOf(text, GothicFace(16)), 8 * kLetter);
 }
 
+// A sentence broken in two takes the width of its longer half.
+TEST(RichTextRowsTest, TakesABrokenParagraphAsWideAsItsLongestLine) {
+  const std::vector<TextRow> rows = RowsOf(QStringLiteral("<p>aaaaaa<br>aaa</p>"), GothicFace(16));
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].width, 6 * kLetter);
+}
+
 }  // namespace
 }  // namespace totepon
