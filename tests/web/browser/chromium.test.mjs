@@ -418,9 +418,9 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
 // Every language's texts in the window's places, as the page draws them in
 // the faces a device may have: the served face alone (a device with no
 // Japanese face: its Latin letters as wide as the desktop's gothic face's),
-// and Noto Sans CJK JP, whose Latin letters are proportional (Debian's
-// fonts-noto-cjk, and an Android phone's Japanese face), which the page
-// names before its own. The page's window is the desktop's, scaled as a
+// and Noto Sans CJK JP (Debian's fonts-noto-cjk), which the page names
+// before its own, and whose Latin letters are proportional, as those of a
+// phone's Japanese face are. The page's window is the desktop's, scaled as a
 // whole, so the places have the desktop's widths; the build's check
 // (fit/) measures the desktop's faces, this the page's.
 const pageLanguages = Object.keys(JSON.parse(
