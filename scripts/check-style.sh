@@ -10,13 +10,13 @@ build=${TOTEPON_BUILD:-build}
 [ -f "$build/compile_commands.json" ] || bash scripts/build.sh
 
 sources=$(git ls-files 'game/*.h' 'game/*.cpp' 'common/*.h' 'common/*.cpp' 'ui/*.h' 'ui/*.cpp' 'app/*.cpp' 'tests/*.h' 'tests/*.cpp' 'bench/*.cpp' 'web/*.h' 'web/*.cpp' \
-  'fuzz/*.cpp')
+  'fuzz/*.cpp' 'fit/*.h' 'fit/*.cpp')
 # shellcheck disable=SC2086
 clang-format --dry-run -Werror $sources
 echo "clang-format: nothing to change"
 
 # Each file on its own, as many at once as there are cores.
-if ! git ls-files 'game/*.cpp' 'ui/*.cpp' 'common/*.cpp' 'web/KeyCodes.cpp' | xargs -P "$(nproc)" -n 1 clang-tidy-16 -p "$build" --quiet 2>"$build/clang-tidy.log"; then
+if ! git ls-files 'game/*.cpp' 'ui/*.cpp' 'common/*.cpp' 'web/KeyCodes.cpp' 'fit/*.cpp' | xargs -P "$(nproc)" -n 1 clang-tidy-16 -p "$build" --quiet 2>"$build/clang-tidy.log"; then
   grep -v 'warnings generated' "$build/clang-tidy.log" || true
   echo "FAIL: clang-tidy"
   exit 1

@@ -15,6 +15,7 @@ import {
   answerMovesAFlag, answers, answersIn, chromium, clearTurns, gameName, gameOverLines, loseTurn, menu, nextOrder, openGame, openMenu,
   orderOfTurn, phone, shot, site, text, title, translated, useSession, waitForLine,
 } from './harness.mjs';
+import { measurePlaces } from './places.mjs';
 import { playScenario } from './scenario.mjs';
 
 const require = createRequire(import.meta.url);
@@ -413,6 +414,56 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
     await page.browserContext().close();
   });
 });
+
+// Every language's texts in the window's places, as the page draws them in
+// the faces a device may have: the served face alone (a device with no
+// Japanese face: its Latin letters as wide as the desktop's gothic face's),
+// and Noto Sans CJK JP (Debian's fonts-noto-cjk), which the page names
+// before its own, and whose Latin letters are proportional, as those of a
+// phone's Japanese face are. The page's window is the desktop's, scaled as a
+// whole, so the places have the desktop's widths; the build's check
+// (fit/) measures the desktop's faces, this the page's.
+const pageLanguages = Object.keys(JSON.parse(
+  /<script id="translations" type="application\/json">([^]*?)<\/script>/.exec(readFileSync(join(site, 'index.html'), 'utf8'))[1]));
+const linesOverThePicture = [
+  ...Object.keys(answers).map((text) => ({ context: 'Lines', text, place: 'an order' })),
+  ...gameOverLines.filter((text) => text !== gameName).map((text) => ({ context: 'Lines', text, place: 'a game-over line' })),
+  { context: 'Game', text: gameName, place: 'the title' },
+];
+const systems = [
+  { faces: 'the served face alone', dirs: ['/usr/share/fonts/truetype/dejavu'] },
+  { faces: 'Noto Sans CJK JP', dirs: ['/usr/share/fonts/opentype/noto', '/usr/share/fonts/truetype/dejavu'] },
+];
+for (const { faces, dirs } of systems) {
+  describe(`every language's texts in their places, drawn in ${faces} (Chromium)`, { concurrency: 1 }, () => {
+    const folder = mkdtempSync(join(tmpdir(), 'totepon-places-'));
+    writeFileSync(join(folder, 'fonts.conf'), `<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+${dirs.map((dir) => `  <dir>${dir}</dir>`).join('\n')}
+  <cachedir>${folder}/cache</cachedir>
+</fontconfig>
+`);
+    const session = useSession(chromium, { env: { FONTCONFIG_FILE: join(folder, 'fonts.conf') } });
+    after(() => rmSync(folder, { recursive: true, force: true }));
+
+    it('fits each text of each language in its place, and names a title too long', async () => {
+      const tooWide = [];
+      for (const language of ['ja', ...pageLanguages]) {
+        const page = await openGame(session, { languages: [language] });
+        await page.evaluate(() => document.fonts.ready);
+        const fits = await page.evaluate(measurePlaces, linesOverThePicture, ['El juego de banderas de Totepon']);
+        const planted = fits.find((fit) => fit.place === 'planted');
+        assert.ok(planted.needs > planted.has, `${language}: a title too long measured ${JSON.stringify(planted)}`);
+        assert.equal(fits.filter((fit) => fit.place === 'an order').length, 8);
+        tooWide.push(...fits.filter((fit) => fit.place !== 'planted' && fit.needs > fit.has).map((fit) =>
+          `${language}: ${fit.place} "${fit.text}" is ${fit.needs - fit.has} px too wide (it takes ${fit.needs} px of ${fit.has})`));
+        await page.browserContext().close();
+      }
+      assert.deepEqual(tooWide, []);
+    });
+  });
+}
 
 // Gamepads. A page cannot be given a real pad in headless Chromium (there is
 // no device, and no DevTools command makes one), so these tests put a
