@@ -27,8 +27,6 @@ from fontTools.ttLib import TTFont
 
 CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
 NOTO = "/usr/share/fonts/truetype/noto"
-CJK_COPYRIGHT = "© 2014-2021 Adobe (http://www.adobe.com/)"
-NOTO_COPYRIGHT = "Copyright 2022 The Noto Project Authors (https://github.com/notofonts)"
 
 
 def in_script(code):
@@ -42,21 +40,20 @@ def wide_in_chinese(char, language):
 
 
 # Each face: its file, its family, the face it is cut from (file, number in
-# a collection, name), the characters it takes (of a language's texts), and
+# a collection, name; it keeps that face's copyright notice), the characters it takes (of a language's texts), and
 # whether it keeps its layout features: Arabic joins its letters and
 # Devanagari builds its conjuncts and places its vowel signs through them
 # (GSUB and GPOS, which Qt's HarfBuzz reads). The first face that takes a
 # character holds it; the last takes whatever else the Japanese face lacks.
 FACES = [
-    ("totepon-extra-sc.otf", "Totepon Gothic SC", (CJK, 7, "Noto Sans Mono CJK SC", CJK_COPYRIGHT), wide_in_chinese,
-     False),
-    ("totepon-extra-arabic.otf", "Totepon Arabic", (f"{NOTO}/NotoSansArabic-Regular.ttf", 0, "Noto Sans Arabic",
-                                                    NOTO_COPYRIGHT), in_script("Arab"), True),
+    ("totepon-extra-sc.otf", "Totepon Gothic SC", (CJK, 7, "Noto Sans Mono CJK SC"), wide_in_chinese, False),
+    ("totepon-extra-arabic.otf", "Totepon Arabic", (f"{NOTO}/NotoSansArabic-Regular.ttf", 0, "Noto Sans Arabic"),
+     in_script("Arab"), True),
     ("totepon-extra-devanagari.otf", "Totepon Devanagari",
-     (f"{NOTO}/NotoSansDevanagari-Regular.ttf", 0, "Noto Sans Devanagari", NOTO_COPYRIGHT), in_script("Deva"), True),
+     (f"{NOTO}/NotoSansDevanagari-Regular.ttf", 0, "Noto Sans Devanagari"), in_script("Deva"), True),
     # Cyrillic too: the Japanese face has it, full-width.
-    ("totepon-extra.otf", "Totepon Gothic Extra", (CJK, 6, "Noto Sans Mono CJK KR", CJK_COPYRIGHT),
-     lambda char, language: True, False),
+    ("totepon-extra.otf", "Totepon Gothic Extra", (CJK, 6, "Noto Sans Mono CJK KR"), lambda char, language: True,
+     False),
 ]
 
 japanese = TTFont("/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf")
@@ -88,15 +85,16 @@ for language, shown in shown_by_language(sys.argv[1:]).items():
 
 fonts = {}
 lacking = []
-for file, family, (source, number, name, _), _, _ in FACES:
+for file, family, (source, number, name), _, _ in FACES:
     fonts[file] = TTFont(source, fontNumber=number, recalcTimestamp=False)
     missing = [c for c in sorted(taken[file]) if ord(c) not in fonts[file].getBestCmap()]
     lacking += [f"{name} lacks {''.join(missing)}"] if missing else []
 if lacking:
     sys.exit("error: " + "; ".join(lacking) + ": choose a face that has them (FACES in tools/fonts/make-face.sh)")
 
-for file, family, (source, number, name, copyright), _, shaped in FACES:
+for file, family, (source, number, name), _, shaped in FACES:
     font = fonts[file]
+    copyright = font["name"].getDebugName(0).rstrip(".")
     chars = sorted(taken[file])
     options = subset.Options()
     if not shaped:
