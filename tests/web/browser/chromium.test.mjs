@@ -383,7 +383,7 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
   // the page needs them for every text): the same budget in every
   // language, on a phone (whose 2x pictures the page loads) and on a
   // desktop's 400 × 400 window.
-  it('fetches only its language\'s faces, within the first visit\'s budget, in every language', async () => {
+  it('fetches only its language\'s faces, within the first visit\'s budget, in every language', async (t) => {
     for (const code of languages) {
       for (const [name, viewport, budget] of [['a phone', phone, 250], ['a desktop', { width: 400, height: 400 }, 350]]) {
         const page = await openGame(session, { viewport, languages: [tagOf(code)] });
@@ -401,6 +401,7 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
         });
         assert.deepEqual(faces.sort(), filesOf(code).map((file) => `/fonts/${file}`).sort(), `${code} on ${name}: the faces fetched`);
         assert.ok(bytes <= budget * 1024, `${code} on ${name}: ${(bytes / 1024).toFixed(1)} kB before ready, over ${budget} kB: ${files}`);
+        t.diagnostic(`${code} on ${name}: ${(bytes / 1024).toFixed(1)} kB before ready (budget ${budget} kB)`);
         await page.browserContext().close();
       }
     }
