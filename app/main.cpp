@@ -31,7 +31,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   const Language language = ChooseLanguage(QLocale::system().uiLanguages());
   UseLanguage(language);
-  if (!language.IsGamesOwn()) AddExtraFace();
+  if (!language.IsGamesOwn()) UseFacesOf(language.code);
   const GameFiles files = LocateGameFiles();
   SdlSound sound;
   Game window;

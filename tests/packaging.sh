@@ -20,7 +20,11 @@ for needed in fonts-ipafont-gothic libqt6widgets6 libsdl2-mixer; do
   echo "$depends" | grep -q "$needed" || { echo "FAIL: $needed missing from Depends"; exit 1; }
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)
-echo "$recommends" | grep -q fonts-nanum || { echo "FAIL: no Hangul face in Recommends: $recommends"; exit 1; }
+# The system's faces for the scripts the translations show (the title bar
+# is the desktop's to draw): Hangul, Chinese, Arabic and Devanagari.
+for face in fonts-nanum fonts-noto-cjk fonts-noto-core; do
+  echo "$recommends" | grep -qw "$face" || { echo "FAIL: $face missing from Recommends: $recommends"; exit 1; }
+done
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/games/totepon ./usr/share/totepon/Sound/S001.wav \
   ./usr/share/totepon/Sound/en/End003.wav ./usr/share/totepon/Sound/ko/End003.wav \

@@ -1,5 +1,7 @@
 #pragma once
 #include <QFont>
+#include <QString>
+#include <QStringList>
 
 namespace totepon {
 
@@ -7,11 +9,19 @@ namespace totepon {
 // gothic face of the same metrics stands in for it.
 void InstallFontSubstitutes();
 
-// Makes the face built into the game, "Totepon Gothic Extra", known to
-// the windows: the characters that the translations show and the Japanese
-// face lacks (Hangul), for a system that has no face for them. Text falls
-// back to it glyph by glyph, as to any installed face.
-void AddExtraFace();
+// Makes the faces built into the game known to the windows (Totepon Gothic
+// Extra, SC, Arabic and Devanagari: the characters that the translations
+// show and the Japanese face lacks or draws wrongly for them), and has the
+// windows draw a language's own letters in its faces ahead of the Japanese
+// one: Chinese in Chinese forms, Russian at Cyrillic's own widths, Arabic
+// and Hindi shaped. Other text falls back to them glyph by glyph, as to any
+// installed face. A language code as the translations name it ("zh_CN",
+// "ar"); the game's own Japanese ("ja") puts none ahead.
+void UseFacesOf(const QString& language);
+
+// The faces that draw a language's own letters ahead of the Japanese one,
+// by family, first first (none for most languages).
+QStringList LeadingFamiliesOf(const QString& language);
 
 // The windows' face at a size in pixels.
 QFont GothicFace(int pixelSize);

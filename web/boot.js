@@ -30,7 +30,12 @@
   var language = (function () {
     var tags = navigator.languages || [navigator.language || 'ja'];
     for (var i = 0; i < tags.length; i += 1) {
-      var code = String(tags[i]).split('-')[0].toLowerCase();
+      var parts = String(tags[i]).split('-');
+      // A translation for the language in its region (pt_BR for pt-BR)
+      // first, then one for the language alone.
+      var regional = parts[0].toLowerCase() + '_' + (parts[1] || '').toUpperCase();
+      if (translations[regional]) return regional;
+      var code = parts[0].toLowerCase();
       if (code === 'ja' || translations[code]) return code;
     }
     return translations.en ? 'en' : 'ja';

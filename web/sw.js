@@ -20,10 +20,11 @@
 // game in progress plays on and nothing reloads. An old cache goes once no
 // open page uses it.
 //
-// The voice is kept in the player's language alone: the page names its
-// language as it registers the worker (sw.js?lang=en), and each language
-// has its own worker and cache. A player whose language changes gets the
-// new language's worker at the next visit, as a new build.
+// The voice and the served faces are kept in the player's language alone
+// (a language's own files): the page names its language as it registers
+// the worker (sw.js?lang=en), and each language has its own worker and
+// cache. A player whose language changes gets the new language's worker at
+// the next visit, as a new build.
 //
 // A browser that cannot say which page a navigation makes (no
 // FetchEvent.resultingClientId: Safari before 16) gets the new build once
@@ -32,7 +33,7 @@
 
 const version = '@VERSION@';
 const shared = @FILES@;  // path: SHA-256; './' is the page itself
-const clips = @CLIPS@;  // language: { path: SHA-256 }
+const clips = @CLIPS@;  // language: { path: SHA-256 } of its clips and faces
 const language = new URL(self.location).searchParams.get('lang') || 'ja';
 const files = { ...shared, ...clips[language] };
 const cacheName = `totepon-${version}-${language}`;

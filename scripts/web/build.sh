@@ -6,7 +6,7 @@
 # before the first game, and -Os makes it a tenth smaller than -O3.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-bash scripts/install-missing.sh emscripten esbuild webp fonts-noto-cjk python3-fonttools python3-brotli
+bash scripts/install-missing.sh emscripten esbuild webp fonts-noto-cjk fonts-noto-core python3-fonttools python3-brotli
 source scripts/release-env.sh
 build=${TOTEPON_WEB_BUILD:-build-web}
 # Debian's emscripten finds its JavaScript tools (acorn) among Debian's

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Writes the browser edition's static site: the page, its script and style,
 # the game (totepon.js, totepon.wasm), the pictures encoded as WebP, the
-# icons, the voice clips, a gothic face subset to the characters the game
-# shows, the manifest and the service worker with the list of every file.
+# icons, the voice clips, the faces served to devices that have none for a
+# language (each language's own, cut to its characters), the manifest and
+# the service worker with the list of every file.
 # The page's script, its style and the game's glue go out minified
 # (esbuild), the script's modules bundled into one file, app.js: a first
 # visit on a slow network waits for every byte and every request before
@@ -31,7 +32,14 @@ cp "$built/totepon.wasm" "$site/"
 # the page into the player's language: the first paint waits for no second
 # request.
 /usr/bin/python3 "$source/scripts/web/translations.py" "$source"/translations/totepon_*.ts >"$site/translations.json"
-"${minify[@]}" "$source/web/style.css" --outfile="$site/style.css"
+# The faces for devices that have none: for each language, Debian's Noto
+# faces (SIL Open Font License) cut to the characters of its own texts, and
+# their rules, written into the style (scripts/web/faces.py).
+/usr/bin/python3 "$source/scripts/web/faces.py" "$site" "$site/translations.json" "$source/web/index.html" \
+  "$source"/game/*.h "$source"/game/*.cpp \
+  "$source/web/index.html" "$source"/web/*.js >"$site/faces.css"
+cat /usr/share/doc/fonts-noto-cjk/copyright /usr/share/doc/fonts-noto-core/copyright >"$site/fonts/LICENSE.txt"
+cat "$source/web/style.css" "$site/faces.css" | "${minify[@]}" --loader=css >"$site/style.css"
 "${minify[@]}" --target=es5 "$source/web/boot.js" --outfile="$site/boot.js"
 /usr/bin/python3 - "$source/web/index.html" "$site/style.css" "$site/translations.json" "$site/boot.js" >"$site/index.html" <<'PY'
 import sys
@@ -44,7 +52,7 @@ page = page.replace(script, '<script id="translations" type="application/json">'
                     + "<script>" + boot.strip() + "</script>")
 sys.stdout.write(page)
 PY
-rm "$site"/{translations.json,style.css,boot.js}
+rm "$site"/{translations.json,style.css,faces.css,boot.js}
 
 # The pictures: each at 1x and 2x, as WebP (a photograph-like render: lossy,
 # at a quality that keeps the yarn's texture). A 2x render shows each of its
@@ -61,19 +69,6 @@ done
 # The voice: the game's own Japanese in Sound/, each translation's in
 # Sound/CODE/.
 cp -r "$source"/assets/Sound/. "$site/Sound/"
-
-# A gothic face for devices that have none: Noto Sans Mono CJK JP (SIL Open
-# Font License), cut down to the characters of the game's texts.
-{
-  cat "$source"/game/*.h "$source"/game/*.cpp "$source/web/index.html" "$source"/web/*.js \
-    "$source"/translations/*.ts
-  printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`abcdefghijklmnopqrstuvwxyz{|}~'
-} >"$site/fonts/characters.txt"
-/usr/bin/python3 -m fontTools.subset /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc --font-number=5 \
-  --text-file="$site/fonts/characters.txt" --flavor=woff2 --layout-features='' --no-hinting \
-  --output-file="$site/fonts/gothic-subset.woff2"
-rm "$site/fonts/characters.txt"
-cp /usr/share/doc/fonts-noto-cjk/copyright "$site/fonts/gothic-subset.LICENSE.txt"
 
 # The service worker caches every file of the site, checked against its
 # digest; its cache is named by the version and the files' digest, so any

@@ -2,10 +2,11 @@
 # Writes the site's service worker, SITE/sw.js, from its source: the build's
 # version (VERSION and a digest of all the site's files, which names the
 # worker's cache) and every file with its SHA-256, which the worker checks
-# as it fills its cache: the files every page needs, and the voice's clips
-# by language (the Japanese ones in Sound/, a translation's in Sound/CODE/),
-# of which the worker keeps its player's language's alone. Run it last, once
-# every other file is in place.
+# as it fills its cache: the files every page needs, and those of each
+# language, the voice's clips (the Japanese ones in Sound/, a translation's
+# in Sound/CODE/) and the served faces (fonts/CODE.woff2,
+# fonts/CODE-SCRIPT.woff2), of which the worker keeps its player's
+# language's alone. Run it last, once every other file is in place.
 # Usage: make-sw.sh SW_SOURCE SITE_DIR VERSION
 set -euo pipefail
 /usr/bin/python3 - "$@" <<'PY'
@@ -26,6 +27,8 @@ for path, sha in files.items():
     if parts[0] == "Sound":
         language = parts[1] if len(parts) > 2 else "ja"
         clips.setdefault(language, {})[path] = sha
+    elif parts[0] == "fonts" and path.endswith(".woff2"):
+        clips.setdefault(parts[1].removesuffix(".woff2").split("-")[0], {})[path] = sha
     else:
         shared[path] = sha
 # './' is how the page is asked for: the server answers with index.html.
@@ -36,5 +39,5 @@ for mark in ("@VERSION@", "@FILES@", "@CLIPS@"):
 worker = worker.replace("@VERSION@", f"{version}-{digest}").replace("@FILES@", json.dumps(shared, indent=2))
 with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as out:
     out.write(worker.replace("@CLIPS@", json.dumps(clips, indent=2, sort_keys=True)))
-print(f"sw.js: build {version}-{digest}, {len(files)} files, clips in {', '.join(sorted(clips))}")
+print(f"sw.js: build {version}-{digest}, {len(files)} files, a language's own (clips, faces) for {', '.join(sorted(clips))}")
 PY

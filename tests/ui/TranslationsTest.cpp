@@ -9,10 +9,12 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTranslator>
+#include <algorithm>
 #include <set>
 
 #include "FindChild.h"
@@ -98,36 +100,135 @@ TEST_P(TranslationTest, LeavesNoJapaneseInTheWindows) {
   for (const auto& [text, face] : TextsOfTheWindows(GetParam())) EXPECT_FALSE(HasKana(text)) << text.toStdString();
 }
 
-// The glyphs that draw a text in a face, each with the family it comes from
-// (a text falls back glyph by glyph to the faces that have them); glyph 0
-// is the empty box a face draws for a character it lacks.
-std::vector<std::pair<quint32, QString>> GlyphsOf(const QString& text, const QFont& face) {
+// The glyphs that draw a text in a face, run by run: a text falls back
+// glyph by glyph to the faces that have them, and each run is drawn by one.
+struct GlyphRun {
+  QString family;
+  QRawFont font;
+  QList<quint32> glyphs;  // as shaped; glyph 0 is the empty box of a face that lacks the character
+};
+std::vector<GlyphRun> RunsOf(const QString& text, const QFont& face) {
   QTextLayout layout(text, face);
   layout.beginLayout();
   layout.createLine();
   layout.endLayout();
-  std::vector<std::pair<quint32, QString>> glyphs;
+  std::vector<GlyphRun> runs;
   for (const QGlyphRun& run : layout.glyphRuns()) {
-    for (const quint32 glyph : run.glyphIndexes()) glyphs.emplace_back(glyph, run.rawFont().familyName());
+    runs.push_back({run.rawFont().familyName(), run.rawFont(), run.glyphIndexes()});
   }
-  return glyphs;
+  return runs;
 }
 
-// Run also under a fontconfig that knows only the Japanese face and DejaVu
-// (window.faces_of_a_japanese_system): the game brings a face of its own
-// for what the Japanese one lacks, as the game does in a translation.
-TEST_P(TranslationTest, DrawsEveryTextOfTheWindowsWithTheGlyphsOfAFace) {
-  AddExtraFace();
-  std::vector<std::pair<QString, QFont>> shown = TextsOfTheWindows(GetParam());
+// Puts the windows into a language's faces for a test, and back into the
+// Japanese ones after it.
+struct FacesOf {
+  explicit FacesOf(const QString& language) { UseFacesOf(language); }
+  ~FacesOf() { UseFacesOf(QStringLiteral("ja")); }
+  FacesOf(const FacesOf&) = delete;
+  FacesOf& operator=(const FacesOf&) = delete;
+};
+
+// Every text the windows show in a language, with its face: the windows'
+// texts and every line of the rules, line by line.
+std::vector<std::pair<QString, QFont>> EveryLineShown(const QString& language) {
+  std::vector<std::pair<QString, QFont>> shown = TextsOfTheWindows(language);
   for (std::size_t line = 0; line < kLines.size(); ++line) {
     shown.emplace_back(InPlayersLanguage(static_cast<Line>(line)), GothicFace(24));
   }
+  std::vector<std::pair<QString, QFont>> lines;
   for (const auto& [text, face] : shown) {
-    for (const QString& line : text.split(QLatin1Char('\n'))) {
-      for (const auto& [glyph, family] : GlyphsOf(line, face)) {
-        EXPECT_NE(glyph, 0u) << line.toStdString() << ": a character drawn as an empty box by " << family.toStdString();
+    for (const QString& line : text.split(QLatin1Char('\n'))) lines.emplace_back(line, face);
+  }
+  return lines;
+}
+
+// Run also under a fontconfig that knows only the Japanese face and DejaVu
+// (window.faces_of_a_japanese_system): the game brings faces of its own
+// for what the Japanese one lacks, as the game does in a translation.
+TEST_P(TranslationTest, DrawsEveryTextOfTheWindowsWithTheGlyphsOfAFace) {
+  const FacesOf faces(GetParam());
+  for (const auto& [line, face] : EveryLineShown(GetParam())) {
+    for (const GlyphRun& run : RunsOf(line, face)) {
+      for (const quint32 glyph : run.glyphs) {
+        EXPECT_NE(glyph, 0u) << line.toStdString() << ": a character drawn as an empty box by "
+                             << run.family.toStdString();
       }
     }
+  }
+}
+
+// The words whose letters a face must shape: an Arabic letter that joins
+// the next one (the pair drawn in joined forms, not the isolated ones), a
+// Devanagari consonant joined to the next by a virama (a conjunct or a
+// half form, not the virama drawn). Their glyphs differ from the
+// characters' own glyphs in the face (its cmap), whatever the order.
+bool MustShape(const QString& word) {
+  const QList<uint> chars = word.toUcs4();
+  for (qsizetype at = 0; at + 1 < chars.size(); ++at) {
+    const QChar::JoiningType joins = QChar::joiningType(chars[at]);
+    qsizetype next = at + 1;
+    while (next < chars.size() && QChar::joiningType(chars[next]) == QChar::Joining_Transparent) ++next;
+    if (next < chars.size() && joins == QChar::Joining_Dual && QChar::joiningType(chars[next]) != QChar::Joining_None) {
+      return true;
+    }
+    if (chars[at] == 0x094d && QChar::script(chars[at + 1]) == QChar::Script_Devanagari &&
+        QChar::isLetter(chars[at + 1]) && at > 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST_P(TranslationTest, ShapesTheWordsOfScriptsThatJoinTheirLetters) {
+  const FacesOf faces(GetParam());
+  for (const auto& [line, face] : EveryLineShown(GetParam())) {
+    for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (!MustShape(word)) continue;
+      for (const GlyphRun& run : RunsOf(word, face)) {
+        QList<quint32> shaped = run.glyphs;
+        QList<quint32> own = run.font.glyphIndexesForString(word);
+        std::sort(shaped.begin(), shaped.end());
+        std::sort(own.begin(), own.end());
+        EXPECT_NE(shaped, own) << word.toStdString() << " (in " << line.toStdString() << ") drawn unshaped by "
+                               << run.family.toStdString();
+      }
+    }
+  }
+}
+
+// Letters that the Japanese face draws wrongly for a language, and the face
+// the game brings to draw them: Chinese Han in Chinese forms (the Japanese
+// face's are Japanese), Cyrillic at its own widths (the Japanese face's is
+// full-width), Arabic and Devanagari shaped.
+struct OwnFace {
+  const char* language;
+  QChar::Script script;
+  const char* family;
+};
+const OwnFace kOwnFaces[] = {
+    {"zh_CN", QChar::Script_Han, "Totepon Gothic SC"},
+    {"ru", QChar::Script_Cyrillic, "Totepon Gothic Extra"},
+    {"ar", QChar::Script_Arabic, "Totepon Arabic"},
+    {"hi", QChar::Script_Devanagari, "Totepon Devanagari"},
+};
+
+TEST_P(TranslationTest, DrawsTheLanguagesOwnLettersInTheirOwnFace) {
+  const FacesOf faces(GetParam());
+  for (const OwnFace& own : kOwnFaces) {
+    if (GetParam() != QLatin1String(own.language)) continue;
+    std::set<char32_t> letters;
+    for (const auto& [line, face] : EveryLineShown(GetParam())) {
+      for (const char32_t letter : line.toUcs4()) {
+        if (QChar::script(letter) != own.script || !letters.insert(letter).second) continue;
+        const QString alone = QString::fromUcs4(&letter, 1);
+        for (const GlyphRun& run : RunsOf(alone, face)) {
+          // The font database names an application face in lower case.
+          EXPECT_EQ(run.family.toLower().toStdString(), QString::fromLatin1(own.family).toLower().toStdString())
+              << alone.toStdString() << " (in " << line.toStdString() << ")";
+        }
+      }
+    }
+    EXPECT_FALSE(letters.empty()) << "no letter of the script in " << own.language;
   }
 }
 

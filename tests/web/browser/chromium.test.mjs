@@ -7,7 +7,7 @@
 import { after, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -331,34 +331,112 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
     }
   }
 
-  it('ends every text\'s faces with the served face, which has every character the page shows in Japanese, English and Korean', async () => {
-    const subset = `${site}/fonts/gothic-subset.woff2`;
-    const covered = new Set(JSON.parse(execFileSync('/usr/bin/python3', ['-c',
-      'import json, sys\nfrom fontTools.ttLib import TTFont\nprint(json.dumps(list(TTFont(sys.argv[1]).getBestCmap())))', subset],
-    { encoding: 'utf8' })));
-    // What the game shows besides the page's own texts.
-    const played = [...Object.keys(answers), ...gameOverLines, title(-32767),
-      ...Object.values(translated).flatMap((t) => [...t.gameOver, `${t.game} <${t.best}: -32767>`]),
-      ...Object.values(answersIn).flatMap((orders) => Object.keys(orders))].join('');
-    for (const languages of [['ja-JP', 'ja'], ['en-US', 'en'], ['ko-KR', 'ko']]) {
-      const page = await openGame(session, { languages });
-      const { shown, unserved } = await page.evaluate(() => {
+  // The languages the site speaks: the game's own Japanese and every
+  // translation in the page's table, each with the files of the faces it
+  // serves (fonts/CODE.woff2, and fonts/CODE-SCRIPT.woff2 for a script that
+  // shapes its letters) and every character those faces hold.
+  const table = JSON.parse(readFileSync(`${site}/index.html`, 'utf8')
+    .match(/<script id="translations" type="application\/json">(.*?)<\/script>/s)[1]);
+  const languages = ['ja', ...Object.keys(table)];
+  const tagOf = (code) => code.replace('_', '-');
+  const filesOf = (code) => readdirSync(`${site}/fonts`).filter((file) => file === `${code}.woff2` || file.startsWith(`${code}-`));
+  const heldBy = (code) => new Set(filesOf(code).flatMap((file) => JSON.parse(execFileSync('/usr/bin/python3', ['-c',
+    'import json, sys\nfrom fontTools.ttLib import TTFont\nprint(json.dumps(list(TTFont(sys.argv[1]).getBestCmap())))',
+    `${site}/fonts/${file}`], { encoding: 'utf8' }))));
+  // Every text of a translation, its markup's tags taken out.
+  const textsOf = (value) => (typeof value === 'string' ? value.replace(/<[^>]*>/g, ' ') : Object.values(value).map(textsOf).join(' '));
+
+  it('ends every text\'s faces with its language\'s served faces, which hold every character the language shows', async () => {
+    // What the game shows besides the page's own texts: the Japanese lines,
+    // and every text of a translation.
+    const played = {
+      ja: [...Object.keys(answers), ...gameOverLines, title(-32767)].join(''),
+      ...Object.fromEntries(Object.entries(table).map(([code, translation]) => [code, `${textsOf(translation)}-32767`])),
+    };
+    for (const code of languages) {
+      const page = await openGame(session, { languages: [tagOf(code)] });
+      const { lang, shown, unserved } = await page.evaluate(() => {
         const texts = [];
         const elements = new Set();
+        const served = `"Totepon Gothic ${document.documentElement.lang}"`;
         const walker = document.createTreeWalker(document, NodeFilter.SHOW_TEXT);
         for (let node = walker.nextNode(); node; node = walker.nextNode()) {
           const element = node.parentElement;
           if (element.closest('script, style') || !node.data.trim()) continue;
           texts.push(node.data);
-          if (element.closest('body') && !getComputedStyle(element).fontFamily.endsWith('"Totepon Gothic"')) {
+          if (element.closest('body') && !getComputedStyle(element).fontFamily.endsWith(served)) {
             elements.add(element.id ? `#${element.id}` : `${element.parentElement.id || element.parentElement.className} ${element.tagName}`);
           }
         }
-        return { shown: texts.join(''), unserved: [...elements] };
+        return { lang: document.documentElement.lang, shown: texts.join(''), unserved: [...elements] };
       });
-      assert.deepEqual(unserved, [], `${languages[0]}: texts whose faces do not end in the served face`);
-      const missing = [...new Set(shown + played)].filter((c) => c.trim() && !covered.has(c.codePointAt(0)));
-      assert.deepEqual(missing, [], `${languages[0]}: characters the served face lacks`);
+      assert.equal(lang, code, 'the page\'s language');
+      assert.deepEqual(unserved, [], `${code}: texts whose faces do not end in the served face`);
+      const held = heldBy(code);
+      const missing = [...new Set(shown + played[code])].filter((c) => c.trim() && !held.has(c.codePointAt(0)));
+      assert.deepEqual(missing, [], `${code}: characters its served faces lack`);
+      await page.browserContext().close();
+    }
+  });
+
+  // The bytes a first visit moves before the game is ready (the page marks
+  // 'title-shown'), and the served faces whenever they come (on this system
+  // the page needs them for every text): the same budget in every
+  // language, on a phone (whose 2x pictures the page loads) and on a
+  // desktop's 400 × 400 window.
+  it('fetches only its language\'s faces, within the first visit\'s budget, in every language', async (t) => {
+    for (const code of languages) {
+      for (const [name, viewport, budget] of [['a phone', phone, 250], ['a desktop', { width: 400, height: 400 }, 350]]) {
+        const page = await openGame(session, { viewport, languages: [tagOf(code)] });
+        const { bytes, files, faces } = await page.evaluate(async () => {
+          await document.fonts.ready;
+          const ready = performance.getEntriesByName('title-shown')[0].startTime;
+          const entries = [...performance.getEntriesByType('navigation'), ...performance.getEntriesByType('resource')];
+          const face = (entry) => new URL(entry.name).pathname.startsWith('/fonts/');
+          const moved = entries.filter((entry) => entry.responseEnd <= ready || face(entry));
+          return {
+            bytes: moved.reduce((sum, entry) => sum + entry.transferSize, 0),
+            files: moved.map((entry) => new URL(entry.name).pathname),
+            faces: entries.filter(face).map((entry) => new URL(entry.name).pathname),
+          };
+        });
+        assert.deepEqual(faces.sort(), filesOf(code).map((file) => `/fonts/${file}`).sort(), `${code} on ${name}: the faces fetched`);
+        assert.ok(bytes <= budget * 1024, `${code} on ${name}: ${(bytes / 1024).toFixed(1)} kB before ready, over ${budget} kB: ${files}`);
+        t.diagnostic(`${code} on ${name}: ${(bytes / 1024).toFixed(1)} kB before ready (budget ${budget} kB)`);
+        await page.browserContext().close();
+      }
+    }
+  });
+
+  // Arabic drawn with its letters joined, Devanagari with its conjuncts: in
+  // the served face, a word measures otherwise than the same letters kept
+  // apart by zero-width non-joiners (after every Arabic letter that joins
+  // the letter after it, the dual-joining ones; after every virama between
+  // consonants), which only shaping tells apart.
+  it('shapes Arabic and Devanagari in the served faces: joined letters, conjuncts', async () => {
+    const joinsTheNext = /([\u0626\u0628\u062a-\u062e\u0633-\u063a\u0640-\u0647\u0649\u064a])(?=[\u0621-\u064a])/gu;
+    for (const [code, script, apart] of [['ar', 'Arabic', joinsTheNext],
+      ['hi', 'Devanagari', /(\u094d)(?=\p{Script=Devanagari})/gu]]) {
+      const page = await openGame(session, { languages: [code] });
+      const words = [...new Set(textsOf(table[code]).split(/\s+/))].filter((word) => word.search(apart) >= 0);
+      assert.ok(words.length > 0, `${code}: no word to shape`);
+      const widths = await page.evaluate(async (family, kept) => {
+        await document.fonts.load(`27px "${family}"`, Object.keys(kept).join(''));
+        const measure = (text) => {
+          const span = document.createElement('span');
+          span.style.font = `27px "${family}"`;
+          span.style.whiteSpace = 'pre';
+          span.textContent = text;
+          document.body.append(span);
+          const { width } = span.getBoundingClientRect();
+          span.remove();
+          return width;
+        };
+        return Object.entries(kept).map(([word, apart]) => [word, measure(word), measure(apart)]);
+      }, `Totepon ${script} ${code}`, Object.fromEntries(words.map((word) => [word, word.replace(apart, '$1\u200c')])));
+      for (const [word, shaped, unshaped] of widths) {
+        assert.notEqual(shaped, unshaped, `${code}: ${word} measures as its letters kept apart (${shaped} px): not shaped`);
+      }
       await page.browserContext().close();
     }
   });
@@ -412,6 +490,37 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
     await assertServedFace(page, ['#TitleL']);
     await shot(page, 'web-fonts-ko-order');
     await page.browserContext().close();
+  });
+
+  // Scripts that are not the gothic's: each text's letters drawn in the
+  // script's served face (the system has none for them), nothing but ASCII
+  // in any face of the system's.
+  it('draws Arabic, Devanagari and Chinese texts in their served faces alone: title, score, menus, How to Play', async () => {
+    for (const [code, family] of [['ar', 'Noto Sans Arabic'], ['hi', 'Noto Sans Devanagari'], ['zh_CN', 'Noto Sans Mono CJK SC']]) {
+      const page = await openGame(session, { viewport: phone, languages: [tagOf(code)] });
+      await page.cdp.send('DOM.enable');
+      await page.cdp.send('CSS.enable');
+      const assertServed = async (selectors) => {
+        await page.evaluate(() => document.fonts.ready);
+        for (const selector of selectors) {
+          const faces = await facesOf(page, selector);
+          const ascii = [...await page.$eval(selector, (e) => e.innerText)].filter((c) => c <= '\u007f').length;
+          const system = faces.filter((face) => !face.isCustomFont).reduce((sum, face) => sum + face.glyphCount, 0);
+          const drawn = `${code}: ${selector} drew as ${JSON.stringify(faces)}`;
+          assert.ok(faces.some((face) => face.familyName === family), drawn);
+          // The menus' own face (the system's) may draw their Latin letters.
+          assert.ok(system <= ascii, drawn);
+        }
+      };
+      await assertServed(['#TitleL', '#MaruL', '#Mgame', '#Mhelp']);
+      await shot(page, `web-fonts-${code}-title`);
+      const key = (caption) => caption.match(/&(\w)/)[1].toLowerCase();
+      await menu(page, key(table[code].Game['ヘルプ(&H)']), key(table[code].Game['操作説明(&M)']));
+      await page.waitForSelector('dialog#hand[open]');
+      await assertServed(['#handTitle', ...[0, 1, 2, 3].map((index) => `.handL[data-index="${index}"]`)]);
+      await shot(page, `web-fonts-${code}-how-to-play`);
+      await page.browserContext().close();
+    }
   });
 });
 
