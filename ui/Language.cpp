@@ -14,17 +14,14 @@ QString TranslationFile(const QString& code) { return kTranslationFolder + QStri
 
 // The translation that serves a locale, or an empty code: of those in its
 // language and script, the one named exactly for it, the one named for its
-// language alone, then the one of its language (that of the language's
-// most likely territory where there are several).
+// language alone, then the first of its language.
 QString TranslationFor(const QLocale& locale, const QStringList& translated) {
   QStringList ofItsLanguage;
   for (const QString& code : translated) {
     const QLocale served(code);
     if (served.language() == locale.language() && served.script() == locale.script()) ofItsLanguage << code;
   }
-  const QString language = QLocale::languageToCode(locale.language());
-  const QString likely = QLocale(locale.language(), locale.script(), QLocale::AnyTerritory).name();
-  for (const QString& code : {locale.name(), language, likely}) {
+  for (const QString& code : {locale.name(), QLocale::languageToCode(locale.language())}) {
     if (ofItsLanguage.contains(code)) return code;
   }
   return ofItsLanguage.isEmpty() ? QString() : ofItsLanguage.first();

@@ -29,8 +29,9 @@ QStringList TranslatedLanguages();
 // Translations are named as Qt names locales: "es", "pt_BR", "zh_CN". A tag
 // takes, of the translations in its language and script, the one named for
 // it exactly (pt_BR for pt-BR), else the one named for its language alone
-// (es for es-MX), else the one of its language (pt_BR for pt-PT and pt; the
-// one of the language's most likely territory where there are several).
+// (es for es-MX), else the first of its language (pt_BR for pt-PT and pt).
+// Qt names a tag by its most likely territory where it has none (pt_BR for
+// pt, zh_TW for zh-Hant). The page's language-choice.js does the same.
 // The script tells the two Chinese apart: zh_CN, Simplified, serves zh,
 // zh-CN, zh-SG and zh-Hans-*, and never zh-TW, zh-HK, zh-MO or zh-Hant-*.
 Language ChooseLanguage(const QStringList& uiLanguages, const QStringList& translated = TranslatedLanguages());

@@ -32,7 +32,7 @@ cp "$built/totepon.wasm" "$site/"
 # request.
 /usr/bin/python3 "$source/scripts/web/translations.py" "$source"/translations/totepon_*.ts >"$site/translations.json"
 "${minify[@]}" "$source/web/style.css" --outfile="$site/style.css"
-"${minify[@]}" --target=es5 "$source/web/boot.js" --outfile="$site/boot.js"
+cat "$source/web/language-choice.js" "$source/web/boot.js" | "${minify[@]}" --target=es5 >"$site/boot.js"
 /usr/bin/python3 - "$source/web/index.html" "$site/style.css" "$site/translations.json" "$site/boot.js" >"$site/index.html" <<'PY'
 import sys
 page, style, table, boot = (open(path, encoding="utf-8").read() for path in sys.argv[1:5])

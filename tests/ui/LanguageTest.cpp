@@ -55,7 +55,8 @@ TEST(LanguageTest, ARegionalVariantFallsBackToItsLanguage) {
       {some, "pt-PT", "pt_BR"},  // the one Portuguese there is
       {some, "pt", "pt_BR"},
       {"en,pt_BR,pt_PT", "pt-PT", "pt_PT"},
-      {"en,pt_BR,pt_PT", "pt-AO", "pt_BR"},  // of several, the likeliest
+      {"en,pt_BR,pt_PT", "pt-AO", "pt_BR"},  // of several, the first
+      {"en,pt_BR,pt_PT", "pt", "pt_BR"},       // Qt's pt is pt-BR
       {"en,pt_PT", "pt-BR", "pt_PT"},
       {some, "zh-CN,zh-Hans-CN,zh", "zh_CN"},
       {some, "zh", "zh_CN"},
@@ -73,6 +74,8 @@ TEST(LanguageTest, ARegionalVariantFallsBackToItsLanguage) {
       {"en,zh_CN,zh_TW", "zh-SG", "zh_CN"},
       {"en,zh_CN,zh_HK", "zh-TW", "zh_HK"},
       {"en,zh_CN,zh_HK", "zh-HK", "zh_HK"},
+      {"en,zh_CN,zh_HK,zh_TW", "zh-Hant", "zh_TW"},  // Qt's zh-Hant is zh-TW
+      {"en,zh_CN,zh_HK,zh_TW", "zh-MO", "zh_HK"},
       {some, "ja-JP,es", "ja"},  // Japanese stays the game's own
       {some, "he-IL,he", "en"},  // right to left, with no translation
       {some, "fa-IR", "en"},
