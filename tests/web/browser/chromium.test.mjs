@@ -116,7 +116,7 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     };
     for (const [languages, message] of [
       [['ja-JP', 'ja'], 'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。'],
-      [['en-US', 'en'], 'This browser is too old to run the game. Please update it, or open the game in another browser.'],
+      ...Object.values(translated).map((want) => [want.languages, want.tooOld]),
     ]) {
       const page = await openGame(session, { before: tooOld, languages, ready: false });
       await page.waitForSelector('html[data-failed]', { timeout: 10000 });
@@ -135,14 +135,15 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
   it('says in the window, in the player\'s language, that the game cannot run when its script or its files do not load', async () => {
     const messages = {
       ja: 'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。',
-      en: 'This browser is too old to run the game. Please update it, or open the game in another browser.',
-      ko: '이 브라우저는 너무 오래되어 게임을 실행할 수 없어요. 브라우저를 업데이트하거나 다른 브라우저에서 열어 주세요.',
+      ...Object.fromEntries(Object.entries(translated).map(([code, want]) => [code, want.tooOld])),
     };
     // The network loses one file of the first visit: the page's script
-    // (the menus cannot work then), the game's glue, or the game.
-    for (const [lost, language] of [['app.js', 'en'], ['totepon.js', 'ko'], ['totepon.wasm', 'ja']]) {
+    // (the menus cannot work then), the game's glue, or the game; each in
+    // another language, the translations' first and last, and Japanese.
+    const codes = Object.keys(translated);
+    for (const [lost, language] of [['app.js', codes[0]], ['totepon.js', codes.at(-1)], ['totepon.wasm', 'ja']]) {
       const page = await openGame(session, {
-        languages: [language],
+        languages: language === 'ja' ? ['ja'] : translated[language].languages,
         ready: false,
         loading: async (loadingPage) => {
           await loadingPage.setRequestInterception(true);
@@ -240,20 +241,48 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     await page.browserContext().close();
   });
 
-  it('follows the browser\'s languages: Japanese, English or Korean where named, English where none the game has', async () => {
+  it('follows the browser\'s languages: Japanese or a translation where named, English where none the game has', async () => {
     const languageOf = async (languages) => {
       const page = await openGame(session, { languages });
       const shown = await page.evaluate(() => [document.documentElement.lang, document.title]);
       await page.browserContext().close();
       return shown;
     };
-    const english = ['en', "Totepon's Flag Game <High score: 0>"];
+    const english = ['en', translated.en.title(0)];
     const japanese = ['ja', title(0)];
     assert.deepEqual(await languageOf(['en-US', 'en']), english);
     assert.deepEqual(await languageOf(['de-DE', 'de']), english, 'a language the game does not have');
     assert.deepEqual(await languageOf(['de-DE', 'ja', 'en']), japanese);
     assert.deepEqual(await languageOf(['en-GB', 'ja']), english);
-    assert.deepEqual(await languageOf(['ko-KR', 'ko']), ['ko', '토테폰의 깃발 게임 <최고 점수: 0>']);
+    assert.deepEqual(await languageOf(['he-IL', 'he']), english, 'right to left, with no translation');
+    for (const [code, want] of Object.entries(translated)) {
+      assert.deepEqual(await languageOf(want.languages), [code.replace('_', '-'), want.title(0)], code);
+    }
+  });
+
+  it('chooses a regional variant\'s translation as the desktop does: its own, its language\'s, then the one of its language; Chinese by script', async () => {
+    const page = await openGame(session, {});
+    // [the translations the page has, the browser's languages, the choice]
+    const some = ['en', 'es', 'ko', 'pt_BR', 'zh_CN'];
+    const cases = [
+      [some, ['es-ES'], 'es'], [some, ['es-MX', 'es'], 'es'], [some, ['es-419'], 'es'],
+      [['en', 'es', 'es_MX'], ['es-MX'], 'es_MX'], [['en', 'es', 'es_MX'], ['es-AR'], 'es'],
+      [some, ['pt-BR', 'pt'], 'pt_BR'], [some, ['pt-PT'], 'pt_BR'], [some, ['pt'], 'pt_BR'],
+      [['en', 'pt_BR', 'pt_PT'], ['pt-PT'], 'pt_PT'], [['en', 'pt_BR', 'pt_PT'], ['pt-AO'], 'pt_BR'],
+      [['en', 'pt_BR', 'pt_PT'], ['pt'], 'pt_BR'], [['en', 'pt_PT'], ['pt-BR'], 'pt_PT'],
+      [some, ['zh-CN', 'zh'], 'zh_CN'], [some, ['zh'], 'zh_CN'], [some, ['zh-SG'], 'zh_CN'],
+      [some, ['zh-Hans'], 'zh_CN'], [some, ['zh-Hans-HK'], 'zh_CN'], [some, ['zh_CN'], 'zh_CN'],
+      [some, ['zh-TW'], 'en'], [some, ['zh-HK'], 'en'], [some, ['zh-MO'], 'en'], [some, ['zh-Hant'], 'en'],
+      [some, ['zh-Hant-CN'], 'en'], [some, ['zh-hant-tw'], 'en'], [some, ['zh-TW', 'ko'], 'ko'],
+      [['en', 'zh_CN', 'zh_TW'], ['zh-HK'], 'zh_TW'], [['en', 'zh_CN', 'zh_TW'], ['zh-Hant'], 'zh_TW'],
+      [['en', 'zh_CN', 'zh_TW'], ['zh-SG'], 'zh_CN'], [['en', 'zh_CN', 'zh_HK'], ['zh-TW'], 'zh_HK'],
+      [['en', 'zh_CN', 'zh_HK', 'zh_TW'], ['zh-Hant'], 'zh_TW'], [['en', 'zh_CN', 'zh_HK', 'zh_TW'], ['zh-MO'], 'zh_HK'],
+      [some, ['ja-JP', 'es'], 'ja'], [some, ['he-IL', 'he'], 'en'], [some, ['fa-IR'], 'en'], [some, ['fr-CA', 'fr'], 'en'],
+      [some, ['EN-gb'], 'en'], [['ko'], ['de-DE'], 'ja'],
+    ];
+    const chosen = await page.evaluate((all) => all.map(([codes, tags]) => chooseLanguage(tags, codes)), cases);
+    assert.deepEqual(cases.map((c, i) => [c[1].join(), c[0].join(), chosen[i]]), cases.map((c) => [c[1].join(), c[0].join(), c[2]]));
+    await page.browserContext().close();
   });
 
   it('is installable and finds no serious accessibility fault', async () => {
@@ -330,16 +359,16 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
     }
   }
 
-  it('ends every text\'s faces with the served face, which has every character the page shows in Japanese, English and Korean', async () => {
+  it('ends every text\'s faces with the served face, which has every character the page shows in Japanese and every translation', async () => {
     const subset = `${site}/fonts/gothic-subset.woff2`;
     const covered = new Set(JSON.parse(execFileSync('/usr/bin/python3', ['-c',
       'import json, sys\nfrom fontTools.ttLib import TTFont\nprint(json.dumps(list(TTFont(sys.argv[1]).getBestCmap())))', subset],
     { encoding: 'utf8' })));
     // What the game shows besides the page's own texts.
     const played = [...Object.keys(answers), ...gameOverLines, title(-32767),
-      ...Object.values(translated).flatMap((t) => [...t.gameOver, `${t.game} <${t.best}: -32767>`]),
+      ...Object.values(translated).flatMap((t) => [...t.gameOver, t.title(-32767)]),
       ...Object.values(answersIn).flatMap((orders) => Object.keys(orders))].join('');
-    for (const languages of [['ja-JP', 'ja'], ['en-US', 'en'], ['ko-KR', 'ko']]) {
+    for (const languages of [['ja-JP', 'ja'], ...Object.values(translated).map((want) => want.languages)]) {
       const page = await openGame(session, { languages });
       const { shown, unserved } = await page.evaluate(() => {
         const texts = [];

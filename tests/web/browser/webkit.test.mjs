@@ -310,7 +310,7 @@ describe('the browser edition in WebKit', { concurrency: 1 }, () => {
   });
 });
 
-describe('the browser edition in WebKit in English and in Korean', { concurrency: 1 }, () => {
+describe('the browser edition in WebKit in each translation', { concurrency: 1 }, () => {
   for (const [code, want] of Object.entries(translated)) {
     const locale = `${want.languages[0].replace('-', '_')}.UTF-8`;
     it(`plays a whole game under ${locale}: no Japanese anywhere, each order answered by its words, the voice from Sound/${code}/ alone`, async () => {
@@ -321,13 +321,13 @@ describe('the browser edition in WebKit in English and in Korean', { concurrency
       };
       try {
         await openGame(driver);
-        assert.equal(await driver.executeScript(() => document.documentElement.lang), code);
-        assert.equal(await driver.getTitle(), `${want.game} <${want.best}: 0>`);
+        assert.equal(await driver.executeScript(() => document.documentElement.lang), code.replace('_', '-'));
+        assert.equal(await driver.getTitle(), want.title(0));
         assert.equal(await text(driver, 'TitleL'), want.game);
         await noJapanese('the title');
         await shot(driver, `webkit-${code}-title`, { picture: true });
 
-        await menu(driver, 'h', 'h');
+        await menu(driver, want.access.help, want.access.howToPlay);
         await driver.wait(until.elementLocated(By.css('dialog#hand[open]')), 5000);
         assert.deepEqual(await driver.executeScript(() => Array.from(document.querySelectorAll('#hand .handL'), (l) => l.textContent)),
           want.keys);
@@ -337,7 +337,7 @@ describe('the browser edition in WebKit in English and in Korean', { concurrency
         await driver.wait(async () => !(await driver.executeScript(() => document.getElementById('hand').open)), 5000);
 
         const orders = answersIn[code];
-        await menu(driver, 'g', 'n');
+        await menu(driver, want.access.game, want.access.newGame);
         await clearTurns(driver, 1, 2, orders);
         const order = await orderOfTurn(driver, 3, orders);
         await noJapanese('an order');
@@ -351,7 +351,7 @@ describe('the browser edition in WebKit in English and in Korean', { concurrency
         const last = lines.slice(-5);
         assert.deepEqual(last.map((l) => l.text), [...want.gameOver, want.game]);
         assertGaps(frames, last.map((l) => l.t), [1000, 3000, 1000, 3000], 'game-over line');
-        assert.equal(await driver.getTitle(), `${want.game} <${want.best}: 2>`);
+        assert.equal(await driver.getTitle(), want.title(2));
 
         // The voice: the language's thirteen clips, and no other.
         const clips = await driver.executeScript(() => performance.getEntriesByType('resource')
