@@ -56,13 +56,13 @@ TEST(LanguageTest, ARegionalVariantFallsBackToItsLanguage) {
       {some, "pt", "pt_BR"},
       {"en,pt_BR,pt_PT", "pt-PT", "pt_PT"},
       {"en,pt_BR,pt_PT", "pt-AO", "pt_BR"},  // of several, the first
-      {"en,pt_BR,pt_PT", "pt", "pt_BR"},       // Qt's pt is pt-BR
+      {"en,pt_BR,pt_PT", "pt", "pt_BR"},     // Qt's pt is pt-BR
       {"en,pt_PT", "pt-BR", "pt_PT"},
       {some, "zh-CN,zh-Hans-CN,zh", "zh_CN"},
       {some, "zh", "zh_CN"},
       {some, "zh-SG", "zh_CN"},
       {some, "zh-Hans", "zh_CN"},
-      {some, "zh-Hans-HK", "zh_CN"},  // Simplified, wherever it is read
+      {some, "zh-Hans-HK", "zh_CN"},     // Simplified, wherever it is read
       {some, "zh-TW,zh-Hant-TW", "en"},  // Traditional: not Simplified's
       {some, "zh-HK", "en"},
       {some, "zh-MO", "en"},
