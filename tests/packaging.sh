@@ -22,8 +22,14 @@ done
 recommends=$(dpkg-deb -f "$deb" Recommends)
 echo "$recommends" | grep -q fonts-nanum || { echo "FAIL: no Hangul face in Recommends: $recommends"; exit 1; }
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/games/totepon ./usr/share/totepon/Sound/S001.wav \
-  ./usr/share/totepon/Sound/en/End003.wav ./usr/share/totepon/Sound/ko/End003.wav \
+# A clip of each translation of the tree (translations/totepon_CODE.ts).
+clips=()
+for ts in "$source_dir"/translations/totepon_*.ts; do
+  code=${ts##*/totepon_}
+  clips+=("./usr/share/totepon/Sound/${code%.ts}/End003.wav")
+done
+[ "${#clips[@]}" -gt 0 ] || { echo "FAIL: no translations in $source_dir/translations"; exit 1; }
+for file in ./usr/games/totepon ./usr/share/totepon/Sound/S001.wav "${clips[@]}" \
   ./usr/share/applications/io.github.totepon.Hataage.desktop \
   ./usr/share/metainfo/io.github.totepon.Hataage.metainfo.xml \
   ./usr/share/icons/hicolor/256x256/apps/io.github.totepon.Hataage.png \
