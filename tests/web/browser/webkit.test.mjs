@@ -3,7 +3,7 @@
 // Japanese locale (WebKitGTK takes its language from it). Played as a player
 // would, with real key strokes: the best score in the title, a game's first
 // order, a cleared turn, a lost one with its game-over lines, a second visit
-// offline; a whole game in English and in Korean (under those locales); then
+// offline; a whole game in each translation (under its locale); then
 // as an older Safari: with no wasm tail calls the game still
 // plays, and with no WebAssembly the page says it cannot run the game.
 // Usage: node --test webkit.test.mjs, with TOTEPON_SITE naming the built
