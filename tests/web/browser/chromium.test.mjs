@@ -114,17 +114,18 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
       WebAssembly.instantiateStreaming = refuse;
       WebAssembly.instantiate = refuse;
     };
-    for (const [languages, message] of [
-      [['ja-JP', 'ja'], 'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。'],
-      ...Object.values(translated).map((want) => [want.languages, want.tooOld]),
+    for (const [languages, message, keys] of [
+      [['ja-JP', 'ja'], 'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。', { game: 'g', newGame: 'n' }],
+      ...Object.values(translated).map((want) => [want.languages, want.tooOld, want.access]),
     ]) {
       const page = await openGame(session, { before: tooOld, languages, ready: false });
       await page.waitForSelector('html[data-failed]', { timeout: 10000 });
       assert.equal(await page.$eval('#unsupported', (e) => (e.checkVisibility() ? e.textContent : null)), message);
       assert.equal(await page.$eval('#Mnew', (e) => e.disabled), true, 'New game is not offered');
-      // The menus still work: Alt+G opens the game menu, and N, which would
-      // choose New game and close the menu, leaves it open.
-      await menu(page, 'g', 'n');
+      // The menus still work: Alt+G (the language's key) opens the game
+      // menu, and N (its), which would choose New game and close the menu,
+      // leaves it open.
+      await menu(page, keys.game, keys.newGame);
       assert.equal(await page.$eval('#Mgame', (e) => e.getAttribute('aria-expanded')), 'true');
       await shot(page, `web-too-old-${languages[1]}`);
       assert.deepEqual(page.errors, [], 'nothing thrown unseen');
@@ -163,7 +164,7 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
         assert.equal(await text(page, 'Mgame'), translated[language].menus[0]);
       }
       if (lost !== 'app.js') {
-        await openMenu(page, 'g');
+        await openMenu(page, language === 'ja' ? 'g' : translated[language].access.game);
         assert.equal(await page.$eval('#Mgame', (e) => e.getAttribute('aria-expanded')), 'true', 'the menus work');
       }
       await shot(page, `web-lost-${lost}`);
