@@ -10,7 +10,7 @@
 // site (build-web/site); $TOTEPON_SHOTS, when set, gets screenshots.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
@@ -312,8 +312,13 @@ describe('the browser edition in WebKit', { concurrency: 1 }, () => {
 
 describe('the browser edition in WebKit in each translation', { concurrency: 1 }, () => {
   for (const [code, want] of Object.entries(translated)) {
-    const locale = `${want.languages[0].replace('-', '_')}.UTF-8`;
+    const name = want.languages[0].replace('-', '_');
+    const locale = `${name}.UTF-8`;
     it(`plays a whole game under ${locale}: no Japanese anywhere, each order answered by its words, the voice from Sound/${code}/ alone`, async () => {
+      // WebKit takes the browser's languages from the C library's locale,
+      // which must be there (Debian's locales package builds only those
+      // asked for).
+      execFileSync('sh', ['-c', `locale -a | grep -qix '${name}.utf8' || localedef -i '${name}' -f UTF-8 '${locale}'`]);
       const driver = await startWebKit({}, locale);
       const noJapanese = async (when) => {
         const shown = await driver.executeScript(() => `${document.title}\n${document.body.innerText}`);
