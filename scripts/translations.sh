@@ -8,6 +8,7 @@
 #                                         # and every text is translated
 #   bash scripts/translations.sh --new CODE  # start a translation:
 #                                         # translations/totepon_CODE.ts
+#                                         # (CODE: fr, pt_BR, zh_CN…)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -44,6 +45,10 @@ check=false
 [ "${1:-}" = "--check" ] && check=true
 if [ "${1:-}" = "--new" ]; then
   [ -n "${2:-}" ] && [ ! -e "translations/totepon_$2.ts" ] || { echo "usage: $0 --new CODE (a language not yet there)" >&2; exit 1; }
+  # CODE as Qt names a locale: a language, then its script or territory
+  # where the translation is for one alone (fr, pt_BR, zh_CN, sr_Latn).
+  [[ $2 =~ ^[a-z]{2,3}(_[A-Z][a-z]{3})?(_([A-Z]{2}|[0-9]{3}))?$ ]] ||
+    { echo "$0: $2 is no locale name as Qt writes it: a language (fr), with its territory after _ (pt_BR)" >&2; exit 1; }
   update "translations/totepon_$2.ts" "$2"
   echo "translations/totepon_$2.ts: translate it (Qt Linguist: linguist translations/totepon_$2.ts)"
   exit 0

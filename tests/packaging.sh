@@ -26,8 +26,14 @@ for face in fonts-nanum fonts-noto-cjk fonts-noto-core; do
   echo "$recommends" | grep -qw "$face" || { echo "FAIL: $face missing from Recommends: $recommends"; exit 1; }
 done
 contents=$(dpkg-deb -c "$deb")
-for file in ./usr/games/totepon ./usr/share/totepon/Sound/S001.wav \
-  ./usr/share/totepon/Sound/en/End003.wav ./usr/share/totepon/Sound/ko/End003.wav \
+# A clip of each translation of the tree (translations/totepon_CODE.ts).
+clips=()
+for ts in "$source_dir"/translations/totepon_*.ts; do
+  code=${ts##*/totepon_}
+  clips+=("./usr/share/totepon/Sound/${code%.ts}/End003.wav")
+done
+[ "${#clips[@]}" -gt 0 ] || { echo "FAIL: no translations in $source_dir/translations"; exit 1; }
+for file in ./usr/games/totepon ./usr/share/totepon/Sound/S001.wav "${clips[@]}" \
   ./usr/share/applications/io.github.totepon.Hataage.desktop \
   ./usr/share/metainfo/io.github.totepon.Hataage.metainfo.xml \
   ./usr/share/icons/hicolor/256x256/apps/io.github.totepon.Hataage.png \

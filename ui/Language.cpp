@@ -12,6 +12,21 @@ namespace {
 const QString kTranslationFolder = QStringLiteral(":/i18n");
 QString TranslationFile(const QString& code) { return kTranslationFolder + QStringLiteral("/totepon_%1.qm").arg(code); }
 
+// The translation that serves a locale, or an empty code: of those in its
+// language and script, the one named exactly for it, the one named for its
+// language alone, then the first of its language.
+QString TranslationFor(const QLocale& locale, const QStringList& translated) {
+  QStringList ofItsLanguage;
+  for (const QString& code : translated) {
+    const QLocale served(code);
+    if (served.language() == locale.language() && served.script() == locale.script()) ofItsLanguage << code;
+  }
+  for (const QString& code : {locale.name(), QLocale::languageToCode(locale.language())}) {
+    if (ofItsLanguage.contains(code)) return code;
+  }
+  return ofItsLanguage.isEmpty() ? QString() : ofItsLanguage.first();
+}
+
 }  // namespace
 
 QStringList TranslatedLanguages() {
@@ -31,9 +46,8 @@ Language ChooseLanguage(const QStringList& uiLanguages, const QStringList& trans
     if (locale.language() == QLocale::C) continue;  // "C": no language named
     namedOne = true;
     if (locale.language() == QLocale::Japanese) return {QStringLiteral("ja")};
-    // The language's own code: "en" for en-GB, "ko" for ko-KR.
-    const QString code = locale.name().section(QLatin1Char('_'), 0, 0);
-    if (translated.contains(code)) return {code};
+    const QString code = TranslationFor(locale, translated);
+    if (!code.isEmpty()) return {code};
   }
   return {namedOne && translated.contains(QStringLiteral("en")) ? QStringLiteral("en") : QStringLiteral("ja")};
 }

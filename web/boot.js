@@ -6,12 +6,12 @@
 //
 // The page's language: the game's own Japanese, or a translation from the
 // same Qt Linguist files as the desktop's windows (the table #translations,
-// put into the page beside this script). The first of the browser's
-// languages that is Japanese or has a translation wins; a browser that
-// names only others gets English. It goes into <html lang>, where the
-// page's script (app.js) reads it, and the page's own texts are put into it
-// here, so that no Japanese shows first, whether the page's script comes
-// late (a slow network) or never.
+// put into the page beside this script), as chooseLanguage
+// (language-choice.js, put into the page just before this script) chooses
+// it from the browser's languages. It goes into <html lang> (pt-BR for the
+// translation pt_BR), where the page's script (app.js) reads it, and the
+// page's own texts are put into it here, so that no Japanese shows first,
+// whether the page's script comes late (a slow network) or never.
 //
 // The game cannot run where the page's script never starts (a browser
 // without modules, or a network that lost app.js), or where the game itself
@@ -27,20 +27,12 @@
   var table = document.getElementById('translations');
   var translations = table ? JSON.parse(table.textContent) : {};
 
-  var language = (function () {
-    var tags = navigator.languages || [navigator.language || 'ja'];
-    for (var i = 0; i < tags.length; i += 1) {
-      var parts = String(tags[i]).split('-');
-      // A translation for the language in its region (pt_BR for pt-BR)
-      // first, then one for the language alone.
-      var regional = parts[0].toLowerCase() + '_' + (parts[1] || '').toUpperCase();
-      if (translations[regional]) return regional;
-      var code = parts[0].toLowerCase();
-      if (code === 'ja' || translations[code]) return code;
-    }
-    return translations.en ? 'en' : 'ja';
-  })();
-  root.lang = language;
+  var codes = [];
+  for (var code in translations) {
+    if (Object.prototype.hasOwnProperty.call(translations, code)) codes.push(code);
+  }
+  var language = chooseLanguage(navigator.languages || [navigator.language || 'ja'], codes);
+  root.lang = language.replace('_', '-');
   var translation = translations[language] || {};
 
   // A text of the page in the player's language, by its context and its

@@ -40,7 +40,7 @@ cp "$built/totepon.wasm" "$site/"
   "$source/web/index.html" "$source"/web/*.js >"$site/faces.css"
 cat /usr/share/doc/fonts-noto-cjk/copyright /usr/share/doc/fonts-noto-core/copyright >"$site/fonts/LICENSE.txt"
 cat "$source/web/style.css" "$site/faces.css" | "${minify[@]}" --loader=css >"$site/style.css"
-"${minify[@]}" --target=es5 "$source/web/boot.js" --outfile="$site/boot.js"
+cat "$source/web/language-choice.js" "$source/web/boot.js" | "${minify[@]}" --target=es5 >"$site/boot.js"
 /usr/bin/python3 - "$source/web/index.html" "$site/style.css" "$site/translations.json" "$site/boot.js" >"$site/index.html" <<'PY'
 import sys
 page, style, table, boot = (open(path, encoding="utf-8").read() for path in sys.argv[1:5])

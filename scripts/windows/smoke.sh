@@ -34,6 +34,17 @@ bash "$(dirname "$0")/../install-missing.sh" unzip binutils-mingw-w64-x86-64 xvf
 locale -a | grep -qix 'ja_JP.utf8' || localedef -i ja_JP -f UTF-8 ja_JP.UTF-8
 japanese=ja_JP.UTF-8
 english=C.UTF-8
+# Every translation of the tree (translations/totepon_CODE.ts) comes with
+# its voice, in Sound/CODE/: a clip of each language, in the zip and
+# installed.
+zip_clips=(Sound/End003.wav)
+installed_clips=(share/totepon/Sound/S001.wav)
+for ts in "$(dirname "$0")"/../../translations/totepon_*.ts; do
+  code=${ts##*/totepon_}
+  code=${code%.ts}
+  zip_clips+=("Sound/$code/End003.wav")
+  installed_clips+=("share/totepon/Sound/$code/S001.wav")
+done
 zip=$(realpath "$1")
 setup=${2:+$(realpath "$2")}
 shots=${TOTEPON_SHOTS:-$(dirname "$zip")}
@@ -72,7 +83,7 @@ unzip -q "$zip" -d "$tmp"
 folders=("$tmp"/totepon-*/)
 app=${folders[0]%/}
 [ -f "$app/totepon.exe" ] || fail "no totepon.exe at the top of the zip's folder"
-for clip in Sound/{,en/,ko/}End003.wav; do
+for clip in "${zip_clips[@]}"; do
   [ -f "$app/$clip" ] || fail "no $clip in the zip: each language's voice comes with the game"
 done
 grep -q 'HTS voice "Mei"' "$app/copyright.txt" && grep -q 'en_US-kristin-medium' "$app/copyright.txt" \
@@ -239,7 +250,7 @@ echo "The installer's icon holds the sizes $every_size"
 start=$SECONDS
 run_setup "$english" "$setup" /S
 echo "Installed in $((SECONDS - start)) s"
-for file in totepon.exe totepon.ico uninstall.exe copyright.txt platforms/qwindows.dll share/totepon/Sound/{,en/,ko/}S001.wav; do
+for file in totepon.exe totepon.ico uninstall.exe copyright.txt platforms/qwindows.dll "${installed_clips[@]}"; do
   [ -f "$installed/$file" ] || fail "no $file in $installed: $(find "$installed" | head -20)"
 done
 [ ! -e "$installed/Data" ] && [ ! -e "$installed/Sound" ] || fail "the installed program has a Data or Sound folder of its own"

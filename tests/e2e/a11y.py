@@ -111,7 +111,8 @@ def _find(node, role):
 
 def open_menu():
     """The menu of the game's menu bar that shows now, as (its title, the
-    names of its items), or None: no menu is open, or the game is gone."""
+    names of its items, its access key), or None: no menu is open, or the
+    game is gone."""
     try:
         for app in _game_apps():
             for frame in app:
@@ -121,18 +122,26 @@ def open_menu():
                 for title in bar:
                     for popup in title or ():
                         if popup is not None and popup.getState().contains(pyatspi.STATE_SHOWING):
-                            return title.name, [item.name for item in popup
-                                                if item is not None and item.getRoleName() == "menu item"]
+                            return (title.name, [item.name for item in popup
+                                                 if item is not None and item.getRoleName() == "menu item"],
+                                    _access_key(title))
     except Exception:  # the game quit while it was read (GLib.GError and the like)
         return None
     return None
 
 
-def _has_access_key(title, letter):
-    """Whether a menu title carries the access key `letter`: "ゲーム(G)",
-    or a title that starts with it, as "Game" (from "&Game")."""
-    letter = letter.upper()
-    return f"({letter})" in title or title[:1].upper() == letter
+def _access_key(title):
+    """A menu title's access key, as a screen reader tells it: the key
+    binding of its action ("Alt+u" for "Ay&uda"), lower case."""
+    try:
+        action = title.queryAction()
+        bindings = [action.getKeyBinding(i) for i in range(action.nActions)]
+    except Exception:  # no action, or the game quit while it was read
+        return None
+    for binding in bindings:
+        if binding.lower().startswith("alt+") and len(binding) == 5:
+            return binding[4].lower()
+    return None
 
 
 def wait_menu_open(letter, timeout=30.0):
@@ -142,11 +151,11 @@ def wait_menu_open(letter, timeout=30.0):
     shown = None
     while time.monotonic() < deadline:
         shown = open_menu()
-        if shown and _has_access_key(shown[0], letter):
+        if shown and shown[2] == letter.lower():
             return shown[1]
         time.sleep(0.05)
     raise SystemExit(f"FAIL: waited {timeout:.0f} s for the menu of Alt+{letter.upper()} to open; "
-                     f"open now: {shown}")
+                     f"open now (title, items, access key): {shown}")
 
 
 def wait_menu_closed(timeout=30.0):

@@ -1,77 +1,111 @@
 """The lines the game shows in its order line, in the player's language
 (PLAYER_LANGUAGE: ja, the default, or a translation's code), and how a
-player who reads that language answers each order: by its words."""
+player who reads that language answers each order: by its words, learned
+from the translation's own eight orders."""
 import os
-import xml.etree.ElementTree as ElementTree
+import unicodedata
+
+from language_texts import Texts
 
 LANGUAGE = os.environ.get("PLAYER_LANGUAGE", "ja")
-TRANSLATIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "translations")
 
-# The rules' own orders, with their voice clips, and the game-over messages
-# in the order they come.
+# The rules' own orders: each with its voice clip and what it means (the
+# flag, the way it names, and whether it says "don't", which wants the
+# other way); and the game-over messages in the order they come.
 JAPANESE_ORDERS = {
-    "「しろ」あげて♪": "WdoU",
-    "「しろ」さげて♪": "WdoD",
-    "「しろ」あげないで♪": "WdnU",
-    "「しろ」さげないで♪": "WdnD",
-    "「あか」あげて♪": "RdoU",
-    "「あか」さげて♪": "RdoD",
-    "「あか」あげないで♪": "RdnU",
-    "「あか」さげないで♪": "RdnD",
+    "「しろ」あげて♪": ("WdoU", "white", "up", "do"),
+    "「しろ」さげて♪": ("WdoD", "white", "down", "do"),
+    "「しろ」あげないで♪": ("WdnU", "white", "up", "not"),
+    "「しろ」さげないで♪": ("WdnD", "white", "down", "not"),
+    "「あか」あげて♪": ("RdoU", "red", "up", "do"),
+    "「あか」さげて♪": ("RdoD", "red", "down", "do"),
+    "「あか」あげないで♪": ("RdnU", "red", "up", "not"),
+    "「あか」さげないで♪": ("RdnD", "red", "down", "not"),
 }
 JAPANESE_GAME_OVER = ["………", "…しっぱいしちゃった……", "でも…", "またあそんでね♪"]
 JAPANESE_AT_REST = "とてぽんのはたあげゲーム"
-
-# The words a player reads an order by: the flag, the way it goes, and
-# "don't", which wants the other way.
-WORDS = {
-    "ja": {"white": ["しろ"], "red": ["あか"], "up": ["あげ"], "down": ["さげ"], "not": ["ないで"]},
-    "en": {"white": ["white"], "red": ["red"], "up": ["up", "raise"], "down": ["down", "lower"], "not": ["don't"]},
-    "ko": {"white": ["백기"], "red": ["홍기"], "up": ["올려", "올리"], "down": ["내려", "내리"], "not": ["지 마"]},
-}
 KEYS = {("white", "up"): "a", ("white", "down"): "z", ("red", "up"): "f", ("red", "down"): "c"}
+# The three things a player reads in an order, each told by its words.
+MEANINGS = [("white", "red"), ("up", "down"), ("do", "not")]
+
+translated = Texts(LANGUAGE)
 
 
-def read_translation():
-    """The player's language's texts, by (context, Japanese source)."""
-    if LANGUAGE == "ja":
-        return {}
-    root = ElementTree.parse(os.path.join(TRANSLATIONS, f"totepon_{LANGUAGE}.ts")).getroot()
-    return {(context.findtext("name"), message.findtext("source")): message.findtext("translation")
-            for context in root.iter("context") for message in context.iter("message")}
+def words_of(text, spaced):
+    """The words a text is read by: in a language that spaces its words,
+    each word without the marks around it; in one that does not (Japanese,
+    Chinese), every run of its characters."""
+    text = text.lower()
+    if spaced:
+        mark = lambda c: unicodedata.category(c)[0] in "PS"  # noqa: E731
+        words = set()
+        for word in text.split():
+            while word and mark(word[0]):
+                word = word[1:]
+            while word and mark(word[-1]):
+                word = word[:-1]
+            words.add(word)
+        return words - {""}
+    return {text[start:end] for start in range(len(text)) for end in range(start + 1, len(text) + 1)}
 
 
-TRANSLATION = read_translation()
+class Reader:
+    """A player who learns the language's words from its eight orders
+    alone: the words that only the orders of one meaning use (in at least
+    two of them), such as "white" against "red", "raise" or "up" against
+    "lower" or "down", and "don't" against none. Each order is then read
+    by those words; the learning fails where they do not tell each order's
+    meaning from the others."""
+
+    def __init__(self, orders):
+        captions = list(orders)
+        self.spaced = all(len(caption.split()) > 1 for caption in captions)
+        said = {caption: words_of(caption, self.spaced) for caption in captions}
+        self.markers = {}
+        for one, other in MEANINGS:
+            for meaning, against in ((one, other), (other, one)):
+                mine = [said[c] for c in captions if meaning in orders[c]]
+                theirs = set().union(*(said[c] for c in captions if against in orders[c]))
+                self.markers[meaning] = {word for word in set().union(*mine) - theirs
+                                         if sum(word in words for words in mine) >= 2}
+        for caption, meaning in orders.items():
+            read = self.read(caption)
+            assert read == meaning[1:], (f"the orders do not tell {caption!r} ({'/'.join(meaning[1:])}) by their words: "
+                                         f"it reads {read}; the words learned: {self.markers}")
+
+    def read(self, caption):
+        """The flag, the way and the "don't" an order says, by its words."""
+        said = words_of(caption, self.spaced)
+        meaning = []
+        for one, other in MEANINGS:
+            has_one, has_other = bool(said & self.markers[one]), bool(said & self.markers[other])
+            if not self.markers[one]:  # a meaning told by no word of its own: the other's absence
+                has_one = not has_other
+            if not self.markers[other]:
+                has_other = not has_one
+            meaning.append(one if has_one and not has_other else other if has_other and not has_one else None)
+        return tuple(meaning)
+
+    def answer(self, caption):
+        """The key that answers an order, and one that loses it."""
+        flag, way, negation = self.read(caption)
+        assert flag and way and negation, f"{caption!r} names no one flag and way"
+        if negation == "not":
+            way = "down" if way == "up" else "up"
+        other = "down" if way == "up" else "up"
+        return KEYS[(flag, way)], KEYS[(flag, other)]
 
 
-def translated(context, source):
-    """The text as the player's language shows it (the .ts's translation)."""
-    if LANGUAGE == "ja":
-        return source
-    return TRANSLATION[(context, source)]
+# caption: (answering key, a losing key, voice clip), each answered by the
+# words of the translation's own orders.
+CAPTIONS = {translated("Lines", japanese): meaning for japanese, meaning in JAPANESE_ORDERS.items()}
+assert len(CAPTIONS) == len(JAPANESE_ORDERS), "two orders read the same"
+READER = Reader(CAPTIONS)
+ORDERS = {caption: (*READER.answer(caption), meaning[0]) for caption, meaning in CAPTIONS.items()}
 
-
-def answer_by_words(caption):
-    """The key that answers an order, and one that loses it, as a player who
-    reads only the language would find them from its words."""
-    words = WORDS[LANGUAGE]
-    text = caption.lower()
-    said = lambda meaning: any(word in text for word in words[meaning])  # noqa: E731
-    flags = [flag for flag in ("white", "red") if said(flag)]
-    ways = [way for way in ("up", "down") if said(way)]
-    assert len(flags) == 1 and len(ways) == 1, f"the order {caption!r} names no one flag and way"
-    way = ways[0]
-    if said("not"):
-        way = "down" if way == "up" else "up"
-    other = "down" if way == "up" else "up"
-    return KEYS[(flags[0], way)], KEYS[(flags[0], other)]
-
-
-# caption: (answering key, a losing key, voice clip)
-ORDERS = {}
-for japanese, clip in JAPANESE_ORDERS.items():
-    caption = translated("Lines", japanese)
-    ORDERS[caption] = (*answer_by_words(caption), clip)
+# The Game menu's access keys: the menu's, New game's and Exit's.
+GAME_MENU_KEYS = {name: translated.access_key(source)
+                  for name, source in [("menu", "ゲーム(&G)"), ("new", "新規ゲーム(&N)"), ("exit", "終了(&X)")]}
 
 # The game-over messages, in the order they come, and the line at rest.
 GAME_OVER = [translated("Lines", line) for line in JAPANESE_GAME_OVER]

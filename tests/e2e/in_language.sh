@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The whole game on a desktop in another language (in_language.sh BINARY
-# CODE, CODE en or ko): the title with its best score, the menus, the help
-# windows, the orders and the game-over lines read that language, with no
-# Japanese left; one turn is answered by the words of its order alone, the
+# CODE, CODE a translation's, as in translations/totepon_CODE.ts, whose
+# texts the test expects): the title with its best score, the menus, the
+# help windows, the orders and the game-over lines read that language, with
+# no Japanese left; one turn is answered by the words of its order alone, the
 # second lost, and the voice heard is the language's own. The Japanese clips
 # are taken out of the staged Sound/: the game neither needs nor misses
 # them. The system's faces are the Japanese one and DejaVu alone: Hangul is
@@ -11,19 +12,10 @@
 binary=$1
 code=$2
 
-case $code in
-  en)
-    locale=en_US.UTF-8 game="Totepon's Flag Game" best="High score" help="How to Play" about="About"
-    menus=$'Game: New Game, Exit\nHelp: About, How to Play' keys=("White flag up: A key" "White flag down: Z key")
-    about_line="Totepon's Flag Game Ver1.00" help_key=h about_key=a
-    ;;
-  ko)
-    locale=ko_KR.UTF-8 game="토테폰의 깃발 게임" best="최고 점수" help="놀이 방법" about="정보"
-    menus=$'게임(G): 새 게임(N), 끝내기(X)\n도움말(H): 정보(A), 놀이 방법(H)' keys=("백기 올리기: A 키" "백기 내리기: Z 키")
-    about_line="토테폰의 깃발 게임 Ver1.00" help_key=h about_key=a
-    ;;
-  *) fail "no such language here: $code" ;;
-esac
+# What the language shows, from its translation (translations/totepon_CODE.ts):
+# its locale, game, title, menus with their access keys, help windows.
+expected=$(/usr/bin/python3 "$E2E_DIR/language_texts.py" "$code") || fail "no such language here: $code"
+eval "$expected"
 export PLAYER_LANGUAGE=$code
 
 # No kana anywhere in what the window shows.
@@ -44,7 +36,7 @@ CONF
 watch_growth "$E2E_TMP/audio.raw"
 FONTCONFIG_FILE="$E2E_TMP/fonts.conf" LANG=$locale SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$E2E_TMP/audio.raw" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
 window=$(wait_window "$game")
-[ "$(xdotool getwindowname "$window")" = "$game <$best: 0>" ] || fail "title: $(xdotool getwindowname "$window")"
+[ "$(xdotool getwindowname "$window")" = "$title0" ] || fail "title: $(xdotool getwindowname "$window")"
 [ "$(a11y menus)" = "$menus" ] || fail "the menus read: $(a11y menus)"
 [ "$(a11y window | sed -n 2,3p)" = "$game"$'\n0' ] || fail "the window shows: $(a11y window)"
 screenshot "$code-title"
@@ -52,11 +44,11 @@ screenshot "$code-title"
 # Help, How to Play: the keys, then each order as the game gives it with
 # its key.
 xdotool windowfocus --sync "$window"
-menu_command h "$help_key"
+menu_command "$help_key" "$how_to_play_key"
 hand=$(wait_window "^$help\$")
 screenshot "$code-how-to-play"
 labels=$(a11y labels "$help")
-[ "$(echo "$labels" | head -2)" = "$(printf '%s\n' "${keys[@]}")" ] || fail "How to Play lists: $labels"
+[ "$(echo "$labels" | head -2)" = "$keys" ] || fail "How to Play lists: $labels"
 no_japanese "How to Play" "$labels"
 while IFS= read -r order; do
   grep -qF "$order" <<<"$labels" || fail "How to Play does not give the order $order: $labels"
@@ -66,7 +58,7 @@ wait_gone "^$help\$"
 
 # Help, About.
 xdotool windowfocus --sync "$window"
-menu_command h "$about_key"
+menu_command "$help_key" "$about_key"
 ver=$(wait_window "^$about\$")
 screenshot "$code-about"
 labels=$(a11y labels "$about")
@@ -89,7 +81,7 @@ fi
 wait "$player" || fail "the player script failed: $(cat "$E2E_TMP/player.log")"
 cat "$E2E_TMP/player.log"
 no_japanese "the game" "$(cat "$E2E_TMP/player.log")"
-wait_title "$window" "$game <$best: 1>"
+wait_title "$window" "$title1"
 [ "$(od -An -c "$APP_DIR/Data/score.dat" | tr -s ' ')" = " 1 \r \n" ] || fail "score file: $(od -c "$APP_DIR/Data/score.dat")"
 
 # The voice: the language's own clips, each whole and at its time.
@@ -106,7 +98,7 @@ check_audio || fail "the recording"
 
 # Game, Exit.
 xdotool windowfocus --sync "$window"
-menu_command g x
+menu_command "$game_key" "$exit_key"
 wait_exit
 [ "$EXIT_STATUS" = 0 ] || fail "Exit ended the game with status $EXIT_STATUS"
 # (A missing clip would be told here: the Japanese ones are not looked for.)

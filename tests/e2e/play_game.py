@@ -20,7 +20,7 @@ import sys
 import time
 
 from a11y import choose, game_frame, wait_for
-from game_lines import AT_REST, GAME_OVER, ORDERS
+from game_lines import AT_REST, GAME_MENU_KEYS, GAME_OVER, ORDERS
 
 ANSWER_AFTER = 1.2
 
@@ -50,17 +50,16 @@ def key(*names):
         subprocess.run(["wtype", *pressed, letter, *released], check=True)
 
 
-def game_menu(letter):
-    """Chooses a command of the Game menu by its access keys, once the menu
-    shows, as a person would; returns once the menu has closed."""
-    choose("g", letter, key)
+def game_menu(command):
+    """Chooses a command of the Game menu by its access keys (the
+    language's own), once the menu shows, as a person would; returns once
+    the menu has closed."""
+    choose(GAME_MENU_KEYS["menu"], GAME_MENU_KEYS[command], key)
 
 
 def stop(window, how):
-    if how == "exit":
-        game_menu("x")
-    elif how == "new":
-        game_menu("n")
+    if how in ("exit", "new"):
+        game_menu(how)
     elif how == "close":
         close_window = os.path.join(os.path.dirname(__file__), "close_window.py")
         subprocess.run([sys.executable, close_window, window], check=True)
@@ -75,7 +74,7 @@ def main():
     frame = game_frame()
     if KEYER == "xdotool":
         subprocess.run(["xdotool", "windowfocus", "--sync", window], check=True)
-    game_menu("n")
+    game_menu("new")
     started = time.monotonic()
     shown = wait_for(frame, lambda s: s["TitleL"] in ORDERS, "the first order", 30)
     print(f"first order after {time.monotonic() - started:.2f} s: {shown['TitleL']}", flush=True)

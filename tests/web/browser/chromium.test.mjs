@@ -115,17 +115,18 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
       WebAssembly.instantiateStreaming = refuse;
       WebAssembly.instantiate = refuse;
     };
-    for (const [languages, message] of [
-      [['ja-JP', 'ja'], 'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。'],
-      [['en-US', 'en'], 'This browser is too old to run the game. Please update it, or open the game in another browser.'],
+    for (const [languages, message, keys] of [
+      [['ja-JP', 'ja'], 'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。', { game: 'g', newGame: 'n' }],
+      ...Object.values(translated).map((want) => [want.languages, want.tooOld, want.access]),
     ]) {
       const page = await openGame(session, { before: tooOld, languages, ready: false });
       await page.waitForSelector('html[data-failed]', { timeout: 10000 });
       assert.equal(await page.$eval('#unsupported', (e) => (e.checkVisibility() ? e.textContent : null)), message);
       assert.equal(await page.$eval('#Mnew', (e) => e.disabled), true, 'New game is not offered');
-      // The menus still work: Alt+G opens the game menu, and N, which would
-      // choose New game and close the menu, leaves it open.
-      await menu(page, 'g', 'n');
+      // The menus still work: Alt+G (the language's key) opens the game
+      // menu, and N (its), which would choose New game and close the menu,
+      // leaves it open.
+      await menu(page, keys.game, keys.newGame);
       assert.equal(await page.$eval('#Mgame', (e) => e.getAttribute('aria-expanded')), 'true');
       await shot(page, `web-too-old-${languages[1]}`);
       assert.deepEqual(page.errors, [], 'nothing thrown unseen');
@@ -136,14 +137,15 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
   it('says in the window, in the player\'s language, that the game cannot run when its script or its files do not load', async () => {
     const messages = {
       ja: 'このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。',
-      en: 'This browser is too old to run the game. Please update it, or open the game in another browser.',
-      ko: '이 브라우저는 너무 오래되어 게임을 실행할 수 없어요. 브라우저를 업데이트하거나 다른 브라우저에서 열어 주세요.',
+      ...Object.fromEntries(Object.entries(translated).map(([code, want]) => [code, want.tooOld])),
     };
     // The network loses one file of the first visit: the page's script
-    // (the menus cannot work then), the game's glue, or the game.
-    for (const [lost, language] of [['app.js', 'en'], ['totepon.js', 'ko'], ['totepon.wasm', 'ja']]) {
+    // (the menus cannot work then), the game's glue, or the game; each in
+    // another language, the translations' first and last, and Japanese.
+    const codes = Object.keys(translated);
+    for (const [lost, language] of [['app.js', codes[0]], ['totepon.js', codes.at(-1)], ['totepon.wasm', 'ja']]) {
       const page = await openGame(session, {
-        languages: [language],
+        languages: language === 'ja' ? ['ja'] : translated[language].languages,
         ready: false,
         loading: async (loadingPage) => {
           await loadingPage.setRequestInterception(true);
@@ -163,7 +165,7 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
         assert.equal(await text(page, 'Mgame'), translated[language].menus[0]);
       }
       if (lost !== 'app.js') {
-        await openMenu(page, 'g');
+        await openMenu(page, language === 'ja' ? 'g' : translated[language].access.game);
         assert.equal(await page.$eval('#Mgame', (e) => e.getAttribute('aria-expanded')), 'true', 'the menus work');
       }
       await shot(page, `web-lost-${lost}`);
@@ -241,20 +243,48 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     await page.browserContext().close();
   });
 
-  it('follows the browser\'s languages: Japanese, English or Korean where named, English where none the game has', async () => {
+  it('follows the browser\'s languages: Japanese or a translation where named, English where none the game has', async () => {
     const languageOf = async (languages) => {
       const page = await openGame(session, { languages });
       const shown = await page.evaluate(() => [document.documentElement.lang, document.title]);
       await page.browserContext().close();
       return shown;
     };
-    const english = ['en', "Totepon's Flag Game <High score: 0>"];
+    const english = ['en', translated.en.title(0)];
     const japanese = ['ja', title(0)];
     assert.deepEqual(await languageOf(['en-US', 'en']), english);
     assert.deepEqual(await languageOf(['de-DE', 'de']), english, 'a language the game does not have');
     assert.deepEqual(await languageOf(['de-DE', 'ja', 'en']), japanese);
     assert.deepEqual(await languageOf(['en-GB', 'ja']), english);
-    assert.deepEqual(await languageOf(['ko-KR', 'ko']), ['ko', '토테폰의 깃발 게임 <최고 점수: 0>']);
+    assert.deepEqual(await languageOf(['he-IL', 'he']), english, 'right to left, with no translation');
+    for (const [code, want] of Object.entries(translated)) {
+      assert.deepEqual(await languageOf(want.languages), [code.replace('_', '-'), want.title(0)], code);
+    }
+  });
+
+  it('chooses a regional variant\'s translation as the desktop does: its own, its language\'s, then the one of its language; Chinese by script', async () => {
+    const page = await openGame(session, {});
+    // [the translations the page has, the browser's languages, the choice]
+    const some = ['en', 'es', 'ko', 'pt_BR', 'zh_CN'];
+    const cases = [
+      [some, ['es-ES'], 'es'], [some, ['es-MX', 'es'], 'es'], [some, ['es-419'], 'es'],
+      [['en', 'es', 'es_MX'], ['es-MX'], 'es_MX'], [['en', 'es', 'es_MX'], ['es-AR'], 'es'],
+      [some, ['pt-BR', 'pt'], 'pt_BR'], [some, ['pt-PT'], 'pt_BR'], [some, ['pt'], 'pt_BR'],
+      [['en', 'pt_BR', 'pt_PT'], ['pt-PT'], 'pt_PT'], [['en', 'pt_BR', 'pt_PT'], ['pt-AO'], 'pt_BR'],
+      [['en', 'pt_BR', 'pt_PT'], ['pt'], 'pt_BR'], [['en', 'pt_PT'], ['pt-BR'], 'pt_PT'],
+      [some, ['zh-CN', 'zh'], 'zh_CN'], [some, ['zh'], 'zh_CN'], [some, ['zh-SG'], 'zh_CN'],
+      [some, ['zh-Hans'], 'zh_CN'], [some, ['zh-Hans-HK'], 'zh_CN'], [some, ['zh_CN'], 'zh_CN'],
+      [some, ['zh-TW'], 'en'], [some, ['zh-HK'], 'en'], [some, ['zh-MO'], 'en'], [some, ['zh-Hant'], 'en'],
+      [some, ['zh-Hant-CN'], 'en'], [some, ['zh-hant-tw'], 'en'], [some, ['zh-TW', 'ko'], 'ko'],
+      [['en', 'zh_CN', 'zh_TW'], ['zh-HK'], 'zh_TW'], [['en', 'zh_CN', 'zh_TW'], ['zh-Hant'], 'zh_TW'],
+      [['en', 'zh_CN', 'zh_TW'], ['zh-SG'], 'zh_CN'], [['en', 'zh_CN', 'zh_HK'], ['zh-TW'], 'zh_HK'],
+      [['en', 'zh_CN', 'zh_HK', 'zh_TW'], ['zh-Hant'], 'zh_TW'], [['en', 'zh_CN', 'zh_HK', 'zh_TW'], ['zh-MO'], 'zh_HK'],
+      [some, ['ja-JP', 'es'], 'ja'], [some, ['he-IL', 'he'], 'en'], [some, ['fa-IR'], 'en'], [some, ['fr-CA', 'fr'], 'en'],
+      [some, ['EN-gb'], 'en'], [['ko'], ['de-DE'], 'ja'],
+    ];
+    const chosen = await page.evaluate((all) => all.map(([codes, tags]) => chooseLanguage(tags, codes)), cases);
+    assert.deepEqual(cases.map((c, i) => [c[1].join(), c[0].join(), chosen[i]]), cases.map((c) => [c[1].join(), c[0].join(), c[2]]));
+    await page.browserContext().close();
   });
 
   it('is installable and finds no serious accessibility fault', async () => {
@@ -355,10 +385,10 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
     };
     for (const code of languages) {
       const page = await openGame(session, { languages: [tagOf(code)] });
-      const { lang, shown, unserved } = await page.evaluate(() => {
+      const { lang, shown, unserved } = await page.evaluate((code) => {
         const texts = [];
         const elements = new Set();
-        const served = `"Totepon Gothic ${document.documentElement.lang}"`;
+        const served = `"Totepon Gothic ${code}"`;
         const walker = document.createTreeWalker(document, NodeFilter.SHOW_TEXT);
         for (let node = walker.nextNode(); node; node = walker.nextNode()) {
           const element = node.parentElement;
@@ -369,8 +399,8 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
           }
         }
         return { lang: document.documentElement.lang, shown: texts.join(''), unserved: [...elements] };
-      });
-      assert.equal(lang, code, 'the page\'s language');
+      }, code);
+      assert.equal(lang, tagOf(code), 'the page\'s language');
       assert.deepEqual(unserved, [], `${code}: texts whose faces do not end in the served face`);
       const held = heldBy(code);
       const missing = [...new Set(shown + played[code])].filter((c) => c.trim() && !held.has(c.codePointAt(0)));

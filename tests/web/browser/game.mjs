@@ -5,6 +5,7 @@
 import assert from 'node:assert/strict';
 import { spawn } from 'node:child_process';
 import net from 'node:net';
+import { codes, translationOf } from './translations.mjs';
 
 export const site = process.env.TOTEPON_SITE;
 assert.ok(site, 'TOTEPON_SITE names the built site');
@@ -15,34 +16,15 @@ export const answers = {
   '「しろ」あげて♪': 'KeyA', '「しろ」さげて♪': 'KeyZ', '「しろ」あげないで♪': 'KeyZ', '「しろ」さげないで♪': 'KeyA',
   '「あか」あげて♪': 'KeyF', '「あか」さげて♪': 'KeyC', '「あか」あげないで♪': 'KeyC', '「あか」さげないで♪': 'KeyF',
 };
-// The same in the translations, order for order: each answered by its words.
+// Each translation found in translations/, as its players see it: its
+// game, title, menus with their access keys, help and game-over lines.
+export const translated = Object.fromEntries(codes.map((code) => [code, translationOf(code, Object.keys(answers))]));
+// The answer of each order in the translations: the Japanese order's, by
+// the translation's caption of it.
 export const answersIn = {
   ja: answers,
-  en: {
-    'White up!': 'KeyA', 'White down!': 'KeyZ', "Don't raise white!": 'KeyZ', "Don't lower white!": 'KeyA',
-    'Red up!': 'KeyF', 'Red down!': 'KeyC', "Don't raise red!": 'KeyC', "Don't lower red!": 'KeyF',
-  },
-  ko: {
-    '백기 올려!': 'KeyA', '백기 내려!': 'KeyZ', '백기 올리지 마!': 'KeyZ', '백기 내리지 마!': 'KeyA',
-    '홍기 올려!': 'KeyF', '홍기 내려!': 'KeyC', '홍기 올리지 마!': 'KeyC', '홍기 내리지 마!': 'KeyF',
-  },
-};
-// What each translation shows: its game, menus, help and game-over lines.
-export const translated = {
-  en: {
-    languages: ['en-US', 'en'], game: "Totepon's Flag Game", best: 'High score', score: 'Score:',
-    menus: ['Game', 'New Game', 'Exit', 'Help', 'About', 'How to Play'],
-    help: 'How to Play', keys: ['White flag up: A key', 'White flag down: Z key', 'Red flag up: F key', 'Red flag down: C key'],
-    about: "Totepon's Flag Game Ver1.00", gameOver: ['………', '…Oh no, I missed……', 'But…', "Let's play again♪"],
-    pad: [/white up: A\s+D-pad up or left stick up/, /red down: C\s+A \(the bottom button\) or right stick down/, /New game\s+Start/],
-  },
-  ko: {
-    languages: ['ko-KR', 'ko'], game: '토테폰의 깃발 게임', best: '최고 점수', score: '점수:',
-    menus: ['게임(G)', '새 게임(N)', '끝내기(X)', '도움말(H)', '정보(A)', '놀이 방법(H)'],
-    help: '놀이 방법', keys: ['백기 올리기: A 키', '백기 내리기: Z 키', '홍기 올리기: F 키', '홍기 내리기: C 키'],
-    about: '토테폰의 깃발 게임 Ver1.00', gameOver: ['………', '…실패했어……', '그래도…', '또 놀자♪'],
-    pad: [/백기 올리기: A\s+방향 패드 위 또는 왼쪽 스틱 위/, /새 게임\s+Start/],
-  },
+  ...Object.fromEntries(Object.entries(translated).map(([code, { orders }]) => [code,
+    Object.fromEntries(Object.entries(orders).map(([japanese, caption]) => [caption, answers[japanese]]))])),
 };
 // A key that loses each order: one of the other flag's keys.
 export const losing = { KeyA: 'KeyC', KeyZ: 'KeyF', KeyF: 'KeyZ', KeyC: 'KeyA' };

@@ -107,14 +107,15 @@ export function playScenario(engine) {
             window.fetch = (resource, ...rest) => { window.totepon_fetched.push(String(resource)); return fetchOf(resource, ...rest); };
           },
         });
-        assert.equal(await page.title(), `${want.game} <${want.best}: 0>`);
+        assert.equal(await page.title(), want.title(0));
         assert.equal(await text(page, 'TitleL'), want.game);
         assert.equal(await text(page, 'MaruL'), want.score);
         assert.deepEqual(await page.$$eval('#menubar button', (items) => items.map((item) => item.textContent)), want.menus);
         await noJapanese(page, 'the title');
         await shot(page, shotName(`${code}-title`));
 
-        await menu(page, 'h', 'h');
+        const keys = want.access;
+        await menu(page, keys.help, keys.howToPlay);
         await page.waitForSelector('dialog#hand[open]');
         assert.equal(await text(page, 'handTitle'), want.help);
         assert.deepEqual(await page.$$eval('#hand .handL', (lines) => lines.map((l) => l.textContent)), want.keys);
@@ -129,23 +130,25 @@ export function playScenario(engine) {
         await shot(page, shotName(`${code}-how-to-play`));
         await page.keyboard.press('Escape');
 
-        // About is Alt+H, A: during a turn that A answers nothing.
-        await menu(page, 'g', 'n');
+        // About is Alt and the Help menu's key, then its own (H, A in
+        // English): during a turn that the letter answers nothing.
+        await menu(page, keys.game, keys.newGame);
         let turn = await clearTurns(page, engine.answer, 1, orders) + 1;
         let order = await orderOfTurn(page, turn, orders);
         await noJapanese(page, 'an order');
         await shot(page, shotName(`${code}-order`));
-        while (orders[order] === 'KeyA') {
-          await engine.answer(page, 'KeyA');
+        const aboutKey = `Key${keys.about.toUpperCase()}`;
+        while (orders[order] === aboutKey) {
+          await engine.answer(page, aboutKey);
           turn += 1;
           order = await orderOfTurn(page, turn, orders);
         }
-        await menu(page, 'h', 'a');
+        await menu(page, keys.help, keys.about);
         await page.waitForSelector('dialog#Ver[open]');
         assert.equal(await text(page, 'VerL01'), want.about);
         await noJapanese(page, 'About');
         await page.keyboard.press('Escape');
-        assert.equal(await text(page, 'TitleL'), order, 'the A that chose About was taken for an answer');
+        assert.equal(await text(page, 'TitleL'), order, `the ${keys.about.toUpperCase()} that chose About was taken for an answer`);
 
         // The turn is lost: the game-over lines in the language, and the best
         // score in its title.
@@ -155,7 +158,7 @@ export function playScenario(engine) {
         await shot(page, shotName(`${code}-game-over`));
         await waitForLine(page, want.gameOver[3]);
         await waitForLine(page, want.game);
-        assert.equal(await page.title(), `${want.game} <${want.best}: ${turn - 1}>`);
+        assert.equal(await page.title(), want.title(turn - 1));
 
         // The voice: the language's thirteen clips, and no other.
         clipsFetched.push(...(await page.evaluate(() => window.totepon_fetched)).filter((url) => url.includes('Sound/')));

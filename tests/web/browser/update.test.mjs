@@ -16,6 +16,7 @@ import { join } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
 import { answers, chromium, serve, site } from './harness.mjs';
+import { codes, tagsOf } from './translations.mjs';
 
 const source = fileURLToPath(new URL('../../..', import.meta.url));
 const work = mkdtempSync(join(tmpdir(), 'totepon-update-'));
@@ -316,30 +317,33 @@ describe('a new build of the browser edition', { concurrency: 1 }, () => {
       return clipNames.map((name) => `${folder}/${name}`).sort();
     };
 
-    const english = await newWindow(context, ['en-US', 'en']);
-    await visit(english, 'an English visit', 'B');
-    await workerSettled(english);
-    assert.deepEqual(await clipsKept(english, buildB.cacheOf('en')), voiceOf('en'));
-    assert.equal(await hasCache(english, buildB.cacheOf('ja')), false);
-
-    // The same player's browser, now in Korean: the visit finds the Korean
-    // worker, which keeps the Korean voice, and the next visit plays it
-    // offline. The English page open beside it keeps its own.
-    const korean = await newWindow(context, ['ko-KR', 'ko']);
-    await visit(korean, 'the first Korean visit', 'B');
-    await workerSettled(korean);
-    assert.deepEqual(await clipsKept(korean, buildB.cacheOf('ko')), voiceOf('ko'));
+    // The same player's browser in each translation in turn: each visit
+    // finds its language's worker, which keeps that language's voice alone,
+    // and the last language's next visit plays it offline. The pages open
+    // beside it keep their own.
+    assert.ok(codes.length >= 2, 'a change of language needs two translations');
+    const pages = [];
+    for (const code of codes) {
+      const page = await newWindow(context, tagsOf(code));
+      await visit(page, `the first visit in ${code}`, 'B');
+      await workerSettled(page);
+      assert.deepEqual(await clipsKept(page, buildB.cacheOf(code)), voiceOf(code));
+      if (!pages.length) assert.equal(await hasCache(page, buildB.cacheOf('ja')), false);
+      pages.push([code, page]);
+    }
     await server.stop();
-    await korean.goto(`${origin}/`);
-    await korean.waitForSelector('html[data-ready]');
-    const clipsHeard = await korean.evaluate(async (paths) => Promise.all(paths.map(async (path) => {
+    const [lastCode, last] = pages.at(-1);
+    await last.goto(`${origin}/`);
+    await last.waitForSelector('html[data-ready]');
+    const clipsHeard = await last.evaluate(async (paths) => Promise.all(paths.map(async (path) => {
       const response = await fetch(path).catch(() => null);
       return response?.ok ? path : `${path} missing`;
-    })), voiceOf('ko'));
-    assert.deepEqual(clipsHeard, voiceOf('ko'));
-    assert.deepEqual(await clipsKept(english, buildB.cacheOf('en')), voiceOf('en'));
-    assert.deepEqual(english.errors, []);
-    assert.deepEqual(korean.errors, []);
+    })), voiceOf(lastCode));
+    assert.deepEqual(clipsHeard, voiceOf(lastCode));
+    for (const [code, page] of pages) {
+      assert.deepEqual(await clipsKept(page, buildB.cacheOf(code)), voiceOf(code), code);
+      assert.deepEqual(page.errors, [], code);
+    }
     await context.close();
   });
 });

@@ -3,14 +3,14 @@
 // Japanese locale (WebKitGTK takes its language from it). Played as a player
 // would, with real key strokes: the best score in the title, a game's first
 // order, a cleared turn, a lost one with its game-over lines, a second visit
-// offline; a whole game in English and in Korean (under those locales); then
+// offline; a whole game in each translation (under its locale); then
 // as an older Safari: with no wasm tail calls the game still
 // plays, and with no WebAssembly the page says it cannot run the game.
 // Usage: node --test webkit.test.mjs, with TOTEPON_SITE naming the built
 // site (build-web/site); $TOTEPON_SHOTS, when set, gets screenshots.
 import { after, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { cpSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import os from 'node:os';
@@ -310,10 +310,15 @@ describe('the browser edition in WebKit', { concurrency: 1 }, () => {
   });
 });
 
-describe('the browser edition in WebKit in English and in Korean', { concurrency: 1 }, () => {
+describe('the browser edition in WebKit in each translation', { concurrency: 1 }, () => {
   for (const [code, want] of Object.entries(translated)) {
-    const locale = `${want.languages[0].replace('-', '_')}.UTF-8`;
+    const name = want.languages[0].replace('-', '_');
+    const locale = `${name}.UTF-8`;
     it(`plays a whole game under ${locale}: no Japanese anywhere, each order answered by its words, the voice from Sound/${code}/ alone`, async () => {
+      // WebKit takes the browser's languages from the C library's locale,
+      // which must be there (Debian's locales package builds only those
+      // asked for).
+      execFileSync('sh', ['-c', `locale -a | grep -qix '${name}.utf8' || localedef -i '${name}' -f UTF-8 '${locale}'`]);
       const driver = await startWebKit({}, locale);
       const noJapanese = async (when) => {
         const shown = await driver.executeScript(() => `${document.title}\n${document.body.innerText}`);
@@ -321,13 +326,13 @@ describe('the browser edition in WebKit in English and in Korean', { concurrency
       };
       try {
         await openGame(driver);
-        assert.equal(await driver.executeScript(() => document.documentElement.lang), code);
-        assert.equal(await driver.getTitle(), `${want.game} <${want.best}: 0>`);
+        assert.equal(await driver.executeScript(() => document.documentElement.lang), code.replace('_', '-'));
+        assert.equal(await driver.getTitle(), want.title(0));
         assert.equal(await text(driver, 'TitleL'), want.game);
         await noJapanese('the title');
         await shot(driver, `webkit-${code}-title`, { picture: true });
 
-        await menu(driver, 'h', 'h');
+        await menu(driver, want.access.help, want.access.howToPlay);
         await driver.wait(until.elementLocated(By.css('dialog#hand[open]')), 5000);
         assert.deepEqual(await driver.executeScript(() => Array.from(document.querySelectorAll('#hand .handL'), (l) => l.textContent)),
           want.keys);
@@ -337,7 +342,7 @@ describe('the browser edition in WebKit in English and in Korean', { concurrency
         await driver.wait(async () => !(await driver.executeScript(() => document.getElementById('hand').open)), 5000);
 
         const orders = answersIn[code];
-        await menu(driver, 'g', 'n');
+        await menu(driver, want.access.game, want.access.newGame);
         await clearTurns(driver, 1, 2, orders);
         const order = await orderOfTurn(driver, 3, orders);
         await noJapanese('an order');
@@ -351,7 +356,7 @@ describe('the browser edition in WebKit in English and in Korean', { concurrency
         const last = lines.slice(-5);
         assert.deepEqual(last.map((l) => l.text), [...want.gameOver, want.game]);
         assertGaps(frames, last.map((l) => l.t), [1000, 3000, 1000, 3000], 'game-over line');
-        assert.equal(await driver.getTitle(), `${want.game} <${want.best}: 2>`);
+        assert.equal(await driver.getTitle(), want.title(2));
 
         // The voice: the language's thirteen clips, and no other.
         const clips = await driver.executeScript(() => performance.getEntriesByType('resource')
