@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   InstallFontSubstitutes();
-  AddExtraFace();
+  UseFacesOf(QStringLiteral("ja"));
   if (!HasGothicFace()) {
     std::cerr
         << "totepon_fit: no Japanese gothic face (IPAGothic, from fonts-ipafont-gothic) to measure the texts in\n";
@@ -63,6 +63,7 @@ int main(int argc, char** argv) {
     const QString code = LanguageOf(translator, file);
     languages << code;
     QCoreApplication::installTranslator(&translator);
+    UseFacesOf(code);  // the faces the game draws this language in
     QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
     for (const TextFit& fit : MeasureTexts({code})) {
       if (list)
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
                 << " px too wide for its place (it takes " << fit.needs << " px of " << fit.has << ")\n";
     }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    UseFacesOf(QStringLiteral("ja"));
     QCoreApplication::removeTranslator(&translator);
   }
   if (overflows > 0) {
