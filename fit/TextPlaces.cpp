@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLayout>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
@@ -9,6 +10,7 @@
 
 #include "Game.h"
 #include "HelpDialogs.h"
+#include "Keys.h"
 #include "LineTexts.h"
 #include "Orders.h"
 #include "RichTextRows.h"
@@ -118,6 +120,20 @@ std::vector<TextFit> MeasureTexts(const Language& language) {
   MeasureHelpLines(hand, QStringLiteral("How to Play"), kNarrowestScreen, fits);
   MeasureHelpLines(ver, QStringLiteral("About"), ver.width(), fits);
   return fits;
+}
+
+QStringList MenuTitlesOpenedByAnswerKeys() {
+  Game game;
+  QStringList titles;
+  for (const QAction* title : game.menuBar()->actions()) {
+    const QKeySequence key = QKeySequence::mnemonic(title->text());
+    if (key.isEmpty()) continue;
+    const int letter = key[0].key();
+    for (const Key answer : kAnswerKeys) {
+      if (letter == static_cast<int>(answer)) titles << title->text();
+    }
+  }
+  return titles;
 }
 
 }  // namespace totepon

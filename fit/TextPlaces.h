@@ -39,4 +39,10 @@ struct TextFit {
 // windows are built mirrored, and the same widths apply.
 std::vector<TextFit> MeasureTexts(const Language& language);
 
+// The menu bar's titles whose access key is an answer key (A, Z, F or C),
+// as shown. Once Alt and a title's key have opened and closed a menu, Qt's
+// menu bar takes a plain letter as a title's key: such a title would open
+// its menu at the player's answer, and the menu would take the next keys.
+QStringList MenuTitlesOpenedByAnswerKeys();
+
 }  // namespace totepon

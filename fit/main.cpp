@@ -73,14 +73,19 @@ int main(int argc, char** argv) {
       std::cerr << code << ": " << fit.place << " \"" << fit.text << "\" is " << fit.Overflow()
                 << " px too wide for its place (it takes " << fit.needs << " px of " << fit.has << ")\n";
     }
+    for (const QString& title : MenuTitlesOpenedByAnswerKeys()) {
+      ++overflows;
+      std::cerr << code << ": the menu title \"" << title
+                << "\" has an answer key (A, Z, F or C) for its access key: choose another letter\n";
+    }
     QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     UseFacesOf(QStringLiteral("ja"));
     QCoreApplication::removeTranslator(&translator);
   }
   if (overflows > 0) {
     std::cerr << "totepon_fit: " << overflows
-              << " translated text(s) too wide for their place in the windows: say each shorter "
-                 "(README, \"Adding a language\")\n";
+              << " translated text(s) too wide for their place in the windows, or menu titles whose access key "
+                 "answers an order: say each shorter, or choose another key (README, \"Adding a language\")\n";
     return 1;
   }
   std::cout << "totepon_fit: every text of " << languages.join(QStringLiteral(", ")) << " fits its place\n";

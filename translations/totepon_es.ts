@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>ヘルプ(&amp;H)</source>
-        <translation>&amp;Ayuda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>新規ゲーム(&amp;N)</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>ヘルプ(&amp;H)</source>
-        <translation>&amp;Aide</translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>新規ゲーム(&amp;N)</source>

@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>ヘルプ(&amp;H)</source>
-        <translation>&amp;Ajuda</translation>
+        <translation>Aj&amp;uda</translation>
     </message>
     <message>
         <source>新規ゲーム(&amp;N)</source>

@@ -50,8 +50,11 @@ screenshot "$code-how-to-play"
 labels=$(a11y labels "$help")
 [ "$(echo "$labels" | head -2)" = "$keys" ] || fail "How to Play lists: $labels"
 no_japanese "How to Play" "$labels"
+# A no-break space (French "Lève le blanc !") reads as a space in a label's
+# plain text.
+spaced_labels=$(sed 's/\xc2\xa0/ /g' <<<"$labels")
 while IFS= read -r order; do
-  grep -qF "$order" <<<"$labels" || fail "How to Play does not give the order $order: $labels"
+  grep -qF "$(sed 's/\xc2\xa0/ /g' <<<"$order")" <<<"$spaced_labels" || fail "How to Play does not give the order $order: $labels"
 done < <(/usr/bin/python3 "$E2E_DIR/game_lines.py" orders)
 /usr/bin/python3 "$E2E_DIR/close_window.py" "$hand"
 wait_gone "^$help\$"

@@ -185,13 +185,25 @@ start_app() {
   APP_PID=$!
 }
 
+# The visible windows whose name (as the window manager shows it: the UTF-8
+# _NET_WM_NAME) matches the extended regular expression $1, one id a line.
+# xdotool's own --name matches the legacy WM_NAME, which it cannot read in
+# every script (Cyrillic, Arabic, Devanagari, Chinese are never found).
+windows_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    xdotool getwindowname "$id" 2>/dev/null | grep -qE -- "$1" && echo "$id"
+  done
+  return 0
+}
+
 # Waits (up to 30 s) for a window whose name matches $1 and prints its id. A
 # new window then gets half a second before anything is sent to it, as a
 # person gives it.
 wait_window() {
   local id="" deadline=$((SECONDS + 30))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1) && [ -n "$id" ] && break
+    id=$(windows_named "$1" | head -1) && [ -n "$id" ] && break
     sleep 0.1
   done
   if [ -z "$id" ] && [ -n "${APP_PID:-}" ] && ! kill -0 "$APP_PID" 2>/dev/null; then
@@ -206,7 +218,7 @@ wait_window() {
 wait_gone() {
   local deadline=$((SECONDS + 30))
   while [ "$SECONDS" -lt "$deadline" ]; do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 || return 0
+    [ -n "$(windows_named "$1")" ] || return 0
     sleep 0.05
   done
   fail "the window '$1' is still there"

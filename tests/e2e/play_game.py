@@ -85,12 +85,13 @@ def main():
         answer, losing, clip = ORDERS[shown["TitleL"]]
         stems.append(clip)
         time.sleep(ANSWER_AFTER)
+        at = time.monotonic() - started
         if turn <= turns:
             answer_key(answer)
-            print(f"turn {turn}: {shown['TitleL']} answered with {answer.upper()}", flush=True)
+            print(f"turn {turn}: {shown['TitleL']} answered with {answer.upper()} at {at:.2f} s", flush=True)
         else:
             answer_key(losing)
-            print(f"turn {turn}: {shown['TitleL']} lost with {losing.upper()}", flush=True)
+            print(f"turn {turn}: {shown['TitleL']} lost with {losing.upper()} at {at:.2f} s", flush=True)
 
     # Game over: its first line, or a later one when the first (a second
     # long) went by unread.

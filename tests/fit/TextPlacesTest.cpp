@@ -102,6 +102,27 @@ const Planted kPlanted[] = {
 
 void PrintTo(const Planted& planted, std::ostream* out) { *out << planted.name; }
 
+// A menu title whose access key is an answer key is named; one whose key is
+// another letter, or an answer key given to an item inside a menu, is not.
+TEST_F(TextPlacesTest, NamesAMenuTitleWhoseAccessKeyAnswersAnOrder) {
+  EXPECT_TRUE(MenuTitlesOpenedByAnswerKeys().isEmpty());
+  for (const char* title : {"&Ayuda", "Ay&uda", "Aide(&C)"}) {
+    PlantedText plant("Game", "ヘルプ(&H)", QString::fromUtf8(title));
+    QCoreApplication::installTranslator(&plant);
+    const QStringList named = MenuTitlesOpenedByAnswerKeys();
+    QCoreApplication::removeTranslator(&plant);
+    if (std::strcmp(title, "Ay&uda") == 0) {
+      EXPECT_TRUE(named.isEmpty()) << title;
+    } else {
+      EXPECT_EQ(named, QStringList{QString::fromUtf8(title)});
+    }
+  }
+  PlantedText item("Game", "バージョン情報(&V)", QStringLiteral("&About"));
+  QCoreApplication::installTranslator(&item);
+  EXPECT_TRUE(MenuTitlesOpenedByAnswerKeys().isEmpty()) << "an item's key is the open menu's";
+  QCoreApplication::removeTranslator(&item);
+}
+
 class PlantedTest : public TextPlacesTest, public ::testing::WithParamInterface<Planted> {};
 
 TEST_P(PlantedTest, IsNamedInItsPlaceAndNothingElseIs) {
