@@ -27,6 +27,12 @@
   var table = document.getElementById('translations');
   var translations = table ? JSON.parse(table.textContent) : {};
 
+  // The direction a language is written in, by its code: the languages
+  // written right to left (in Arabic, Hebrew, Thaana, Syriac or N'Ko
+  // script); every other left to right.
+  var rightToLeft = ['ar', 'arc', 'ckb', 'dv', 'fa', 'he', 'iw', 'ks', 'nqo', 'ps', 'sd', 'syr', 'ug', 'ur', 'yi'];
+  function directionOf(code) { return rightToLeft.indexOf(code) >= 0 ? 'rtl' : 'ltr'; }
+
   var language = (function () {
     var tags = navigator.languages || [navigator.language || 'ja'];
     for (var i = 0; i < tags.length; i += 1) {
@@ -36,6 +42,11 @@
     return translations.en ? 'en' : 'ja';
   })();
   root.lang = language;
+  // The page reads in its language's direction: right to left for a
+  // language written so, from the language itself, so that a new
+  // translation in one (Persian, Hebrew…) needs nothing here. style.css
+  // mirrors the window under it, all but what stands for the chick.
+  root.dir = directionOf(language);
   var translation = translations[language] || {};
 
   // A text of the page in the player's language, by its context and its
