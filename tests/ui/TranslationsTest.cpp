@@ -61,7 +61,8 @@ TEST_P(TranslationTest, HowToPlayGivesEachOrderAsShownWithTheKeyThatAnswersIt) {
   const QString text = guide.toPlainText();
   EXPECT_FALSE(HasKana(text)) << text.toStdString();
   for (const Order& order : kOrders) {
-    const QString shown = InPlayersLanguage(order.caption);
+    // As plain text a no-break space (French "Lève le blanc !") reads as a space.
+    const QString shown = InPlayersLanguage(order.caption).replace(QChar::Nbsp, QLatin1Char(' '));
     const QRegularExpression row(QRegularExpression::escape(shown) + QStringLiteral("\\s+([AZFC])\\b"));
     const QRegularExpressionMatch found = row.match(text);
     ASSERT_TRUE(found.hasMatch()) << shown.toStdString() << " is not in How to Play: " << text.toStdString();

@@ -29,6 +29,10 @@ bash "$root/scripts/install-missing.sh" python3-venv python3-dev cmake g++ espea
 # a new one. It counts as made once every package is in (the stamp).
 lock="$here/requirements.txt"
 venv="${TOTEPON_VOICE_VENV:-${XDG_CACHE_HOME:-$HOME/.cache}/totepon-voice/venv-$(sha256sum "$lock" | cut -c1-12)}"
+# Two renders started at once make it once: the second waits for the first.
+mkdir -p "$(dirname "$venv")"
+exec 9>"$venv.lock"
+flock 9
 if [ ! -f "$venv/.installed" ]; then
   echo "Setting up the voice tool's packages in $venv (a few GB, once)"
   rm -rf "$venv"
@@ -40,6 +44,7 @@ if [ ! -f "$venv/.installed" ]; then
   }
   touch "$venv/.installed"
 fi
+flock -u 9
 
 # OpenJTalk reads Japanese with Debian's dictionary (pyopenjtalk would
 # otherwise download one of its own).

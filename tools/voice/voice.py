@@ -259,20 +259,19 @@ def download(model, filename):
 
 def treat(voice, raw, out):
     """The chick's treatment, the same for every engine: its pitch raised
-    (by `cents`; espeak-ng's by five semitones, as before), a little
-    brighter, the silence around it trimmed, a short lead-in and tail put
-    back, normalised just under full scale; 16-bit mono at 22050 Hz with no
-    dither, repeatable (-R)."""
+    (by `cents`), a little brighter, the silence around it trimmed, a short
+    lead-in and tail put back, normalised just under full scale; 16-bit mono
+    at 22050 Hz with no dither, repeatable (-R). espeak-ng's voice is raised
+    in synthesis (-p 70) and not after: shifted by sox as well, Whisper
+    heard hardly a word of it in any language."""
     espeak = voice.engine == "espeak"
-    cents = 500 if espeak else voice.cents
+    cents = voice.cents
     # Headroom first for a natural voice, which comes near full scale: the
     # filters below would clip it.
     effects = [] if espeak else ["gain", "-6"]
     effects += ["highpass", "120"]
     if cents:
         effects += ["pitch", str(cents)]
-    if espeak:
-        effects += ["tempo", "-s", "1.05"]
     effects += ["treble", "+3", "3500",
                 "silence", "1", "0.005", "0.6%", "reverse", "silence", "1", "0.005", "0.6%", "reverse",
                 "gain", "-n", "-1.5", "pad", "0.012", "0.08", "rate", "-v", str(RATE)]
@@ -280,9 +279,10 @@ def treat(voice, raw, out):
         *effects)
 
 
-# The paces a line is tried at, as shares of its own, nearest first: the
-# first at which it fits its place and is heard as its line is kept.
-PACES = (1.0, 0.95, 1.05, 0.9, 1.1, 0.85, 1.15, 1.2, 1.25)
+# The paces a line is tried at, as shares of its own, nearest first, then
+# slower ones (espeak-ng is heard better slow): the first at which it fits
+# its place and is heard as its line is kept.
+PACES = (1.0, 0.95, 1.05, 0.9, 1.1, 0.85, 1.15, 1.2, 1.25, 0.8, 0.75, 0.7)
 
 
 def render_clip(language, voice, line, text, folder, ear):
@@ -479,7 +479,10 @@ def table(old_revision):
                             f"| {cut(before[line.stem][0])} | {mark(now[line.stem][1])} | {cut(now[line.stem][0])} |")
             understood_now = sum(ok for _, ok in now.values())
             understood_before = sum(ok for _, ok in before.values())
-            rows += ["", f"Understood: {understood_before} of 13 before, {understood_now} of 13 now.", ""]
+            if any(old.iterdir()):
+                rows += ["", f"Understood: {understood_before} of 13 before, {understood_now} of 13 now.", ""]
+            else:
+                rows += ["", f"A new language: {understood_now} of 13 understood.", ""]
     (ROOT / "docs/voice.md").write_text("\n".join(rows), encoding="utf-8")
     print("docs/voice.md written")
 
