@@ -3,8 +3,8 @@
 # Arabic, which the game has: the menu bar starts at the right, How to Play
 # and About open, a turn is cleared by the words of its order and the next
 # lost, and the time bar, while it runs, is anchored at the right and runs
-# out toward it. Under Hebrew, which it has not: English, left to right, the
-# menu bar from the left. The screenshots (TOTEPON_SHOTS) show each step.
+# out toward it. Under Yiddish, also written right to left, which it has
+# not: English, left to right, the menu bar from the left. The screenshots (TOTEPON_SHOTS) show each step.
 . "$(dirname "$0")/lib.sh"
 binary=$1
 
@@ -81,16 +81,16 @@ xdotool windowfocus --sync "$window"
 menu_command g x
 wait "$APP_PID" || fail "the game exited with status $?"
 
-# Hebrew: no translation, so English, left to right.
+# Yiddish: no translation, so English, left to right.
 export PLAYER_LANGUAGE=en
 game=$(/usr/bin/python3 "$E2E_DIR/game_lines.py" at-rest)
-LANG=he_IL.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
+LANG=yi_US.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
 window=$(wait_window "$game")
-screenshot he-title
+screenshot yi-title
 read -r game_x help_x <<<"$(menu_lefts)"
-[ "$game_x" -lt "$help_x" ] || fail "under Hebrew, untranslated, the menus are not left to right: $(a11y menu-places)"
-[ "$(a11y menus | head -1)" = "Game: New Game, Exit" ] || fail "under Hebrew the menus read: $(a11y menus)"
+[ "$game_x" -lt "$help_x" ] || fail "under Yiddish, untranslated, the menus are not left to right: $(a11y menu-places)"
+[ "$(a11y menus | head -1)" = "Game: New Game, Exit" ] || fail "under Yiddish the menus read: $(a11y menus)"
 xdotool windowfocus --sync "$window"
 menu_command g x
 wait "$APP_PID" || fail "the game exited with status $?"
-echo "PASS: right to left under Arabic, English left to right under Hebrew"
+echo "PASS: right to left under Arabic, English left to right under Yiddish"

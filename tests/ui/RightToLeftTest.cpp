@@ -41,11 +41,11 @@ TEST(DirectionTest, FollowsTheLanguageTheGameChoseNotTheDesktopsLocale) {
       {{"ja-JP"}, "ja", Qt::LeftToRight},
       {{"ko-KR"}, "ko", Qt::LeftToRight},
       {{"C"}, "ja", Qt::LeftToRight},
-      // Right-to-left desktops whose language has no translation: English,
-      // left to right.
-      {{"he-IL", "he"}, "en", Qt::LeftToRight},
-      {{"fa-IR"}, "en", Qt::LeftToRight},
-      {{"ur-PK", "ar"}, "ar", Qt::RightToLeft},
+      // Right-to-left desktops whose language has no translation (Yiddish,
+      // Pashto): English, left to right; or the next language named.
+      {{"yi-001", "yi"}, "en", Qt::LeftToRight},
+      {{"ps-AF"}, "en", Qt::LeftToRight},
+      {{"yi", "ar"}, "ar", Qt::RightToLeft},
   };
   for (const Case& c : cases) {
     const Language language = ChooseLanguage(c.uiLanguages);
@@ -54,7 +54,7 @@ TEST(DirectionTest, FollowsTheLanguageTheGameChoseNotTheDesktopsLocale) {
   }
   // Taken from the language itself: one written right to left needs no
   // code once it has a translation.
-  for (const char* code : {"fa", "he", "ur"}) EXPECT_EQ(LayoutDirectionOf({code}), Qt::RightToLeft) << code;
+  for (const char* code : {"fa", "he", "ur", "yi"}) EXPECT_EQ(LayoutDirectionOf({code}), Qt::RightToLeft) << code;
 }
 
 TEST(DirectionTest, PutsTheWholeApplicationIntoTheLanguagesDirection) {

@@ -257,7 +257,7 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
   });
 
   // The page takes its direction from the language it chose, so a
-  // right-to-left language the game has no translation for (Hebrew) gets
+  // right-to-left language the game has no translation for (Yiddish) gets
   // English, left to right. Under Arabic it reads from the right; what
   // stands for the chick keeps its side.
   it('reads right to left under Arabic, from the language chosen: the menus and the help from the right, the touch keys on their flags\' sides, the time bar anchored at the right', async () => {
@@ -268,7 +268,7 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
       return shown;
     };
     assert.deepEqual(await shownIn(['ar-EG', 'ar']), ['ar', 'rtl']);
-    assert.deepEqual(await shownIn(['he-IL', 'he']), ['en', 'ltr'], 'a right-to-left language the game has no translation for');
+    assert.deepEqual(await shownIn(['yi-001', 'yi']), ['en', 'ltr'], 'a right-to-left language the game has no translation for');
     assert.deepEqual(await shownIn(['en-US', 'en']), ['en', 'ltr']);
     assert.deepEqual(await shownIn(['ja-JP', 'ja']), ['ja', 'ltr']);
 
