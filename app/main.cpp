@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "ClockRandom.h"
+#include "Direction.h"
 #include "FirstFrame.h"
 #include "Fonts.h"
 #include "Game.h"
@@ -31,6 +32,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   const Language language = ChooseLanguage(QLocale::system().uiLanguages());
   UseLanguage(language);
+  UseLayoutDirection(language);
   if (!language.IsGamesOwn()) UseFacesOf(language.code);
   const GameFiles files = LocateGameFiles();
   SdlSound sound;

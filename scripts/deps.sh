@@ -27,7 +27,7 @@ bash "$(dirname "$0")/install-missing.sh" "${packages[@]}"
 
 # The desktops in other languages the tests play on: their locales.
 if [ "${1:-}" = "--test" ]; then
-  for locale in en_US ko_KR; do
+  for locale in en_US ko_KR ar_EG yi_US; do
     if ! locale -a | grep -qx "$locale.utf8"; then
       sudo=""
       [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -1,10 +1,12 @@
 #include "Game.h"
 
 #include <QLayout>
+#include <QStyle>
 #include <algorithm>
 
 #include "Fonts.h"
 #include "LineTexts.h"
+#include "MirrorPlaced.h"
 #include "Twips.h"
 #include "ui_Game.h"
 
@@ -53,6 +55,10 @@ Game::Game(QWidget* parent) : QMainWindow(parent), ui_(std::make_unique<Ui::Game
   InitResources();
   ui_->setupUi(this);
   Dress(*ui_);
+  // Under a right-to-left language the window is mirrored: the score's
+  // label at the right, its number at the left. The picture stays as it is
+  // drawn, and so does the title over it, centred.
+  MirrorPlacedChildren(*ui_->centralwidget);
   // A fixed single border: a title, the system menu and a close button, but
   // no minimise or maximise button, and no resizing.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -105,9 +111,17 @@ double Game::TimeberMinWidth() const { return timeberMinTwips_; }
 void Game::SetTimeberMinWidth(double twips) {
   timeberMinTwips_ = twips;
   // The bar sits inside TimeberMax's one-pixel border and is clipped by it.
-  const int inside = ui_->TimeberMax->width() - 2;
-  const int pixels = std::clamp(TwipsToPixels(twips), 0, inside);
-  if (pixels != ui_->TimeberMin->width()) ui_->TimeberMin->resize(pixels, ui_->TimeberMin->height());
+  const QRect inside = ui_->TimeberMax->contentsRect();
+  const int pixels = std::clamp(TwipsToPixels(twips), 0, inside.width());
+  // The time left is anchored at the start of the line, where the reader's
+  // eye begins, and runs out toward it: at the left, shrinking leftward,
+  // left to right; mirrored under a right-to-left language, anchored at the
+  // right and shrinking rightward, as progress bars read to Arabic players
+  // (Qt's own QProgressBar and the browser's <progress> mirror the same
+  // way). README, "Adding a language", says why.
+  const QRect bar =
+      QStyle::visualRect(layoutDirection(), inside, QRect(inside.topLeft(), QSize(pixels, ui_->TimeberMin->height())));
+  if (bar != ui_->TimeberMin->geometry()) ui_->TimeberMin->setGeometry(bar);
 }
 
 QAction* Game::Mnew() const { return ui_->Mnew; }

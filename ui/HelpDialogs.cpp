@@ -1,9 +1,12 @@
 #include "HelpDialogs.h"
 
 #include <QAccessibleWidget>
+#include <QTextDocumentFragment>
 #include <algorithm>
 #include <utility>
 
+#include "MirrorPlaced.h"
+#include "RightToLeftTables.h"
 #include "Scheduler.h"
 #include "ui_Hand.h"
 #include "ui_Ver.h"
@@ -44,15 +47,24 @@ Hand::Hand(const Language& language, QWidget* parent) : HelpDialog(parent), ui_(
     // The four lines are all: the orders' words need no teaching.
     delete std::exchange(ui_->handOrders, nullptr);
     setFixedSize(319, 140);
-    return;
+  } else {
+    // In a translation the help also teaches the orders' words, below the
+    // keys, and the window grows to hold them, with the same margin.
+    const int margin = 8;
+    if (layoutDirection() == Qt::RightToLeft) {
+      // The tables read from the right; a screen reader still reads the
+      // text in its own order, each order before its key.
+      QLabel* orders = ui_->handOrders;
+      orders->setAccessibleName(QTextDocumentFragment::fromHtml(orders->text()).toPlainText());
+      orders->setText(WithTablesRightToLeft(orders->text()));
+    }
+    ui_->handOrders->move(margin, shown.bottom() + 1 + margin);
+    ui_->handOrders->adjustSize();
+    shown |= ui_->handOrders->geometry();
+    setFixedSize(std::max(319, shown.right() + 1 + margin), std::max(140, shown.bottom() + 1 + margin));
   }
-  // In a translation the help also teaches the orders' words, below the
-  // keys, and the window grows to hold them, with the same margin.
-  const int margin = 8;
-  ui_->handOrders->move(margin, shown.bottom() + 1 + margin);
-  ui_->handOrders->adjustSize();
-  shown |= ui_->handOrders->geometry();
-  setFixedSize(std::max(319, shown.right() + 1 + margin), std::max(140, shown.bottom() + 1 + margin));
+  // Right to left, the lines start at the right margin.
+  MirrorPlacedChildren(*this);
 }
 
 Hand::~Hand() = default;
@@ -63,6 +75,8 @@ Ver::Ver(QWidget* parent) : HelpDialog(parent), ui_(std::make_unique<Ui::Ver>())
   ensurePolished();
   ui_->VerL01->adjustSize();
   ui_->VerL02->adjustSize();
+  // Right to left, the icon stands at the right, the lines beside it.
+  MirrorPlacedChildren(*this);
 }
 
 Ver::~Ver() = default;

@@ -27,12 +27,23 @@
   var table = document.getElementById('translations');
   var translations = table ? JSON.parse(table.textContent) : {};
 
+  // The direction a language is written in, by its code: the languages
+  // written right to left (in Arabic, Hebrew, Thaana, Syriac or N'Ko
+  // script); every other left to right.
+  var rightToLeft = ['ar', 'arc', 'ckb', 'dv', 'fa', 'he', 'iw', 'ks', 'nqo', 'ps', 'sd', 'syr', 'ug', 'ur', 'yi'];
+  function directionOf(code) { return rightToLeft.indexOf(code) >= 0 ? 'rtl' : 'ltr'; }
+
   var codes = [];
   for (var code in translations) {
     if (Object.prototype.hasOwnProperty.call(translations, code)) codes.push(code);
   }
   var language = chooseLanguage(navigator.languages || [navigator.language || 'ja'], codes);
   root.lang = language.replace('_', '-');
+  // The page reads in its language's direction: right to left for a
+  // language written so, from the language itself, so that a new
+  // translation in one (Persian, Hebrew…) needs nothing here. style.css
+  // mirrors the window under it, all but what stands for the chick.
+  root.dir = directionOf(language.split('_')[0]);
   var translation = translations[language] || {};
 
   // A text of the page in the player's language, by its context and its

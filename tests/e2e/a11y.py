@@ -199,11 +199,20 @@ def menu_texts(frame):
     return [f"{menu.name}: {', '.join(items(menu))}" for menu in bar if menu is not None]
 
 
+def menu_places(frame):
+    """The menu bar's titles as they stand on the screen, each as "X NAME"
+    (X the left edge of its box), in the menu bar's own order."""
+    bar = _find(frame, "menu bar")
+    return [f"{menu.queryComponent().getExtents(pyatspi.DESKTOP_COORDS).x} {menu.name}"
+            for menu in bar if menu is not None]
+
+
 if __name__ == "__main__":
     # a11y.py window            -> the main window's title, order line and score
     # a11y.py labels TITLE      -> the labels of the window with that title, one a line
     # a11y.py role TITLE        -> the role a screen reader gives that window
     # a11y.py menus             -> the main window's menus and their items
+    # a11y.py menu-places       -> the main window's menu titles, each as "X NAME"
     # a11y.py menu-open LETTER  -> waits until the menu of Alt+LETTER shows
     # a11y.py menu-closed       -> waits until no menu shows
     import sys
@@ -216,6 +225,8 @@ if __name__ == "__main__":
         print("\n".join(label_texts(frame_named(sys.argv[2]))))
     elif sys.argv[1:2] == ["menus"]:
         print("\n".join(menu_texts(game_frame())))
+    elif sys.argv[1:2] == ["menu-places"]:
+        print("\n".join(menu_places(game_frame())))
     elif sys.argv[1:2] == ["role"]:
         print(frame_named(sys.argv[2]).getRoleName())
     else:

@@ -121,9 +121,15 @@ LINES = set(ORDERS) | set(GAME_OVER) | {AT_REST}
 if __name__ == "__main__":
     # game_lines.py orders          -> each order as shown, one a line
     # game_lines.py game-over N     -> the Nth game-over line as shown
+    # game_lines.py at-rest         -> the line at rest, the game's name
+    # game_lines.py text CONTEXT JA -> a window's text as shown, by its Japanese
     import sys
 
     if sys.argv[1:2] == ["orders"]:
         print("\n".join(ORDERS))
     elif sys.argv[1:2] == ["game-over"]:
         print(GAME_OVER[int(sys.argv[2])])
+    elif sys.argv[1:2] == ["at-rest"]:
+        print(AT_REST)
+    elif sys.argv[1:2] == ["text"]:
+        print(translated(sys.argv[2], sys.argv[3]))

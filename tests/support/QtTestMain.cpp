@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <cstring>
 
+#include "Direction.h"
 #include "Fonts.h"
 #include "Language.h"
 
@@ -17,7 +18,9 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--follow-desktop-language") == 0) {
-      totepon::UseLanguage(totepon::ChooseLanguage(QLocale::system().uiLanguages()));
+      const totepon::Language language = totepon::ChooseLanguage(QLocale::system().uiLanguages());
+      totepon::UseLanguage(language);
+      totepon::UseLayoutDirection(language);
     }
   }
   return RUN_ALL_TESTS();

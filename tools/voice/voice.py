@@ -479,7 +479,10 @@ def table(old_revision):
                             f"| {cut(before[line.stem][0])} | {mark(now[line.stem][1])} | {cut(now[line.stem][0])} |")
             understood_now = sum(ok for _, ok in now.values())
             understood_before = sum(ok for _, ok in before.values())
-            rows += ["", f"Understood: {understood_before} of 13 before, {understood_now} of 13 now.", ""]
+            if any(old.iterdir()):
+                rows += ["", f"Understood: {understood_before} of 13 before, {understood_now} of 13 now.", ""]
+            else:
+                rows += ["", f"A new language: {understood_now} of 13 understood.", ""]
     (ROOT / "docs/voice.md").write_text("\n".join(rows), encoding="utf-8")
     print("docs/voice.md written")
 

@@ -287,6 +287,85 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     await page.browserContext().close();
   });
 
+  // The page takes its direction from the language it chose, so a
+  // right-to-left language the game has no translation for (Yiddish) gets
+  // English, left to right. Under Arabic it reads from the right; what
+  // stands for the chick keeps its side.
+  it('reads right to left under Arabic, from the language chosen: the menus and the help from the right, the touch keys on their flags\' sides, the time bar anchored at the right', async () => {
+    const shownIn = async (languages) => {
+      const page = await openGame(session, { languages, ready: false });
+      const shown = await page.evaluate(() => [document.documentElement.lang, document.documentElement.dir]);
+      await page.browserContext().close();
+      return shown;
+    };
+    assert.deepEqual(await shownIn(['ar-EG', 'ar']), ['ar', 'rtl']);
+    assert.deepEqual(await shownIn(['yi-001', 'yi']), ['en', 'ltr'], 'a right-to-left language the game has no translation for');
+    assert.deepEqual(await shownIn(['en-US', 'en']), ['en', 'ltr']);
+    assert.deepEqual(await shownIn(['ja-JP', 'ja']), ['ja', 'ltr']);
+
+    const wide = await openGame(session, { viewport: { width: 800, height: 760 }, languages: ['ar-EG', 'ar'] });
+    await shot(wide, 'web-ar-title');
+    await wide.browserContext().close();
+    const page = await openGame(session, { viewport: phone, languages: ['ar-EG', 'ar'] });
+    // Boxes as drawn (the window is scaled to the viewport), each by its selector.
+    const boxes = (selectors) => page.evaluate((list) => list.map((selector) => {
+      const { left, right, top, bottom } = document.querySelector(selector).getBoundingClientRect();
+      return { left, right, top, bottom };
+    }), selectors);
+    // Whether box a stands left of box b (to a hair: the scaled window's
+    // edges fall between pixels).
+    const leftOf = (a, b) => a.right <= b.left + 0.5;
+    const [window, game, help, label, score, picture, screen] = await boxes(
+      ['#Game', '#Mgame', '#Mhelp', '#MaruL', '#MaruInt', '#ScreenPicture', '#Screen']);
+    assert.ok(window.right - game.right < 1 && leftOf(help, game), 'the menu bar starts at the right');
+    assert.ok(leftOf(score, label), 'the score\'s label at the right, the number at its left');
+    assert.deepEqual(picture, screen, 'the picture fills its place');
+    assert.equal(await page.$eval('#ScreenPicture', (e) => getComputedStyle(e).transform), 'none', 'the picture is not mirrored');
+
+    await openMenu(page, 'g');
+    await page.waitForSelector('#MgameItems:not([hidden])');
+    const [items, newGame] = await boxes(['#MgameItems', '#Mnew']);
+    assert.ok(Math.abs(items.right - game.right) < 1, `the menu hangs from its title's right end: ${items.right} ${game.right}`);
+    const caption = await page.$eval('#Mnew', (e) => {
+      const range = document.createRange();
+      range.selectNodeContents(e);
+      const { left, right } = range.getBoundingClientRect();
+      return { left, right };
+    });
+    assert.ok(newGame.right - caption.right < caption.left - newGame.left, 'an item\'s caption stands at its right');
+    await shot(page, 'web-ar-menu');
+    await page.keyboard.press('Escape');
+
+    // The touch keys as the hands hold the flags: white on the left (up
+    // above down), red on the right.
+    const [up, down, redUp, redDown] = await boxes(['KeyA', 'KeyZ', 'KeyF', 'KeyC'].map((code) => `#touch button[data-code="${code}"]`));
+    assert.ok(leftOf(up, redUp) && leftOf(down, redDown), 'white\'s keys stand left of red\'s');
+    assert.ok(up.bottom <= down.top && redUp.bottom <= redDown.top, 'each flag\'s up above its down');
+
+    // The time bar runs out toward the right, where it is anchored.
+    await menu(page, 'g', 'n');
+    await page.waitForFunction(() => parseFloat(document.getElementById('TimeberMin').style.width) < 300, { timeout: 15000 });
+    const [trough, bar] = await boxes(['#TimeberMax', '#TimeberMin']);
+    const border = (trough.right - trough.left) / 393;  // one pixel of the window, as scaled
+    assert.ok(Math.abs(trough.right - border - bar.right) < 0.5, `the bar ends at the trough's right: ${bar.right} ${trough.right}`);
+    assert.ok(bar.left - trough.left > 90 * border, 'the bar has run down from the left');
+    await shot(page, 'web-ar-order');
+
+    // How to Play from the right: the title at the right, the close button
+    // at the left, the key lines and the tables read from the right.
+    await menu(page, 'h', 'h');
+    await page.waitForSelector('dialog#hand[open]');
+    const [dialog, heading, close, firstLine, order, key] = await boxes(
+      ['#hand', '#handTitle', '#hand .close', '#hand .handL', '#handOrders tr td:nth-child(1)', '#handOrders tr td:nth-child(2)']);
+    assert.ok(leftOf(close, heading) && dialog.right - heading.right < 12 * border, 'the title at the right, its close button left of it');
+    assert.ok(dialog.right - firstLine.right < 12 * border, 'the key lines start at the right');
+    assert.ok(leftOf(key, order), 'an order stands right of its key');
+    await shot(page, 'web-ar-help');
+    await page.keyboard.press('Escape');
+    assert.deepEqual(page.errors, [], 'nothing thrown unseen');
+    await page.browserContext().close();
+  });
+
   it('is installable and finds no serious accessibility fault', async () => {
     const page = await openGame(session, { incognito: false });
     const { installabilityErrors } = await page.cdp.send('Page.getInstallabilityErrors');
