@@ -77,13 +77,19 @@ void MeasureMenus(const QWidget& window, QMenuBar& bar, std::vector<TextFit>& fi
 
 // A help window's lines, each from its place to its end plus the window's
 // margin (its leftmost control's), within a width; a rich text row by row.
+// How far a placed widget stands from its window's leading edge: the left,
+// or the right in a mirrored (right-to-left) window.
+int FromLeadingEdge(const QWidget& widget) {
+  return widget.isRightToLeft() ? widget.parentWidget()->width() - widget.geometry().right() - 1 : widget.x();
+}
+
 void MeasureHelpLines(const QWidget& window, const QString& place, int width, std::vector<TextFit>& fits) {
   const QList<QLabel*> labels = window.findChildren<QLabel*>();
   int margin = std::numeric_limits<int>::max();
-  for (const QLabel* label : labels) margin = std::min(margin, label->x());
+  for (const QLabel* label : labels) margin = std::min(margin, FromLeadingEdge(*label));
   for (const QLabel* label : labels) {
     if (label->text().isEmpty()) continue;  // the icon
-    const int edges = label->x() + margin;
+    const int edges = FromLeadingEdge(*label) + margin;
     if (!Qt::mightBeRichText(label->text())) {
       fits.push_back({place, label->text(), edges + label->sizeHint().width(), width});
       continue;
