@@ -76,7 +76,7 @@ xdotool windowfocus --sync "$window"
 /usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 1 "$E2E_TMP/stems" >"$E2E_TMP/player.log" &
 player=$!
 if [ -n "${TOTEPON_SHOTS:-}" ]; then
-  wait_line '!' 30
+  wait_line '[!！]' 30  # an order (Chinese writes its mark full-width)
   screenshot "$code-order"
   wait_line "$(/usr/bin/python3 "$E2E_DIR/game_lines.py" game-over 1)" 30
   screenshot "$code-game-over"
