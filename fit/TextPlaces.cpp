@@ -1,8 +1,8 @@
 #include "TextPlaces.h"
 
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
-#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <algorithm>
