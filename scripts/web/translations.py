@@ -18,8 +18,8 @@ def table(path):
     contexts = {}
     for context in ElementTree.parse(path).getroot().iter("context"):
         name = context.findtext("name")
-        if name == "Voice":
-            continue  # what the clips say: the voice tool's, not the page's
+        if name in ("Voice", "Metainfo"):
+            continue  # what the clips say, what menus and software centres show: not the page's
         for message in context.iter("message"):
             translation = message.find("translation")
             if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):

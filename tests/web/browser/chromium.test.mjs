@@ -253,8 +253,8 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     const english = ['en', translated.en.title(0)];
     const japanese = ['ja', title(0)];
     assert.deepEqual(await languageOf(['en-US', 'en']), english);
-    assert.deepEqual(await languageOf(['de-DE', 'de']), english, 'a language the game does not have');
-    assert.deepEqual(await languageOf(['de-DE', 'ja', 'en']), japanese);
+    assert.deepEqual(await languageOf(['sv-SE', 'sv']), english, 'a language the game does not have');
+    assert.deepEqual(await languageOf(['sv-SE', 'ja', 'en']), japanese);
     assert.deepEqual(await languageOf(['en-GB', 'ja']), english);
     assert.deepEqual(await languageOf(['he-IL', 'he']), english, 'right to left, with no translation');
     for (const [code, want] of Object.entries(translated)) {
