@@ -87,8 +87,8 @@
 &lt;table cellspacing=&quot;0&quot; cellpadding=&quot;2&quot;&gt;
 &lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;رفع الأبيض: A&#x3000;&lt;/td&gt;&lt;td&gt;أعلى لوحة الاتجاهات أو العصا اليسرى للأعلى&lt;/td&gt;&lt;/tr&gt;
 &lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;إنزال الأبيض: Z&#x3000;&lt;/td&gt;&lt;td&gt;أسفل لوحة الاتجاهات أو العصا اليسرى للأسفل&lt;/td&gt;&lt;/tr&gt;
-&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;رفع الأحمر: F&#x3000;&lt;/td&gt;&lt;td&gt;Y (الزر العلوي) أو العصا اليمنى للأعلى&lt;/td&gt;&lt;/tr&gt;
-&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;إنزال الأحمر: C&#x3000;&lt;/td&gt;&lt;td&gt;A (الزر السفلي) أو العصا اليمنى للأسفل&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;رفع الأحمر: F&#x3000;&lt;/td&gt;&lt;td&gt;الزر Y العلوي أو العصا اليمنى للأعلى&lt;/td&gt;&lt;/tr&gt;
+&lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;إنزال الأحمر: C&#x3000;&lt;/td&gt;&lt;td&gt;الزر A السفلي أو العصا اليمنى للأسفل&lt;/td&gt;&lt;/tr&gt;
 &lt;tr valign=&quot;bottom&quot;&gt;&lt;td&gt;لعبة جديدة&#x3000;&lt;/td&gt;&lt;td&gt;Start&lt;/td&gt;&lt;/tr&gt;
 &lt;/table&gt;</translation>
     </message>
