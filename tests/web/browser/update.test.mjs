@@ -185,7 +185,9 @@ async function visit(page, what, expected) {
 async function workerSettled(page) {
   const settled = page.waitForFunction(async () => {
     const registration = await navigator.serviceWorker.getRegistration();
-    const own = `lang=${document.documentElement.lang}`;
+    // The worker is named by the translation's code (pt_BR), the page's
+    // language by its tag (pt-BR).
+    const own = `lang=${document.documentElement.lang.replace('-', '_')}`;
     return registration?.active?.state === 'activated' && registration.active.scriptURL.endsWith(own)
       && !registration.installing && !registration.waiting;
   }, { timeout: 20000, polling: 100 });
