@@ -5,11 +5,11 @@
 // checks those instead. --list prints every text with its width.
 #include <QApplication>
 #include <QFileInfo>
-#include <QLocale>
 #include <QTranslator>
 #include <cstring>
 #include <iostream>
 
+#include "Direction.h"
 #include "Fonts.h"
 #include "Language.h"
 #include "TextPlaces.h"
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     languages << code;
     QCoreApplication::installTranslator(&translator);
     UseFacesOf(code);  // the faces the game draws this language in
-    QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
+    UseLayoutDirection({code});
     for (const TextFit& fit : MeasureTexts({code})) {
       if (list)
         std::cout << code << '\t' << fit.place << '\t' << fit.needs << '/' << fit.has << '\t' << fit.text << '\n';
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
       std::cerr << code << ": the menu title \"" << title
                 << "\" has an answer key (A, Z, F or C) for its access key: choose another letter\n";
     }
-    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    UseLayoutDirection({QStringLiteral("ja")});
     UseFacesOf(QStringLiteral("ja"));
     QCoreApplication::removeTranslator(&translator);
   }

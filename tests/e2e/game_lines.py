@@ -61,16 +61,17 @@ class Reader:
         captions = list(orders)
         self.spaced = all(len(caption.split()) > 1 for caption in captions)
         said = {caption: words_of(caption, self.spaced) for caption in captions}
-        self.markers = {}
+        # "Do" is said by no word of its own: an order is "don't" by its
+        # word for it, or it is a "do" (举起白旗 against 不要举白旗).
+        self.markers = {"do": set()}
         for one, other in MEANINGS:
             for meaning, against in ((one, other), (other, one)):
+                if meaning in self.markers:
+                    continue
                 mine = [said[c] for c in captions if meaning in orders[c]]
                 theirs = set().union(*(said[c] for c in captions if against in orders[c]))
                 self.markers[meaning] = {word for word in set().union(*mine) - theirs
                                          if sum(word in words for words in mine) >= 2}
-        # "Do" is said by no word of its own: an order is "don't" by its
-        # word for it, or it is a "do" (举起白旗 against 不要举白旗).
-        self.markers["do"] = set()
         for caption, meaning in orders.items():
             read = self.read(caption)
             assert read == meaning[1:], (f"the orders do not tell {caption!r} ({'/'.join(meaning[1:])}) by their words: "
