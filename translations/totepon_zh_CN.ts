@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>またあそんでね♪</source>
-        <translation>再来玩哦♪</translation>
+        <translation>再来玩吧♪</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     <message>
         <source>またあそんでね！</source>
         <extracomment>Clip End003: spoken in at most 2950 ms</extracomment>
-        <translation>再来玩哦！</translation>
+        <translation>再来玩吧！</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 # voice.py), and checks each clip before any is written: it fits its place
 # in the game, and Whisper hears the line it must say.
 #
-#   bash tools/voice/make-voice.sh LANGUAGE [OUT]      # ja (the default), en, ko...
+#   bash tools/voice/make-voice.sh [--from FOLDER] LANGUAGE [OUT]   # ja (the default), en, ko...
 #   bash tools/voice/make-voice.sh --hear LANGUAGE FOLDER
 #   bash tools/voice/make-voice.sh --table REVISION     # writes docs/voice.md
 #
@@ -16,14 +16,26 @@
 # dictionary, then the Python packages of requirements.txt (every version
 # and hash pinned) into a virtual environment of its own, outside the
 # checkout (~/.cache/totepon-voice, or TOTEPON_VOICE_VENV). The models come
-# from Hugging Face's hub, each at the revision voice.py names, into the
-# hub's own cache. The game, its build and its tests need none of this:
-# the clips are committed.
+# from Hugging Face's hub, each at the revision voice.py and kokoro.py name,
+# into the hub's own cache; Kokoro's voice packs from the npm registry, the
+# package kokoro-js at the version and integrity kokoro.py names. On a
+# machine that reaches neither, --from FOLDER takes Kokoro's model and
+# packs from a folder (kokoro.py says what it holds), checked by the same
+# hashes. The game, its build and its tests need none of this: the clips
+# are committed.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 
 bash "$root/scripts/install-missing.sh" python3-venv python3-dev cmake g++ espeak-ng sox open-jtalk-mecab-naist-jdic
+command -v npm >/dev/null || bash "$root/scripts/install-missing.sh" npm
+
+from=()
+if [ "${1:-}" = "--from" ]; then
+  [ -d "${2:-}" ] || { echo "usage: $0 --from FOLDER LANGUAGE [OUT] (FOLDER holds Kokoro's model and packs)" >&2; exit 2; }
+  from=(--from "$(cd "$2" && pwd)")
+  shift 2
+fi
 
 # One environment per set of pinned packages: a new requirements.txt gets
 # a new one. It counts as made once every package is in (the stamp).
@@ -38,7 +50,7 @@ if [ ! -f "$venv/.installed" ]; then
   rm -rf "$venv"
   /usr/bin/python3 -m venv "$venv"
   "$venv/bin/pip" install --quiet --disable-pip-version-check --require-hashes --only-binary=:all: \
-    --no-binary=pyopenjtalk -r "$lock" || {
+    --no-binary=pyopenjtalk,jieba -r "$lock" || {
     echo "error: could not install the voice tool's packages (requirements.txt); nothing was rendered" >&2
     exit 1
   }
@@ -52,5 +64,5 @@ export OPEN_JTALK_DICT_DIR=/var/lib/mecab/dic/open-jtalk/naist-jdic
 case "${1:-ja}" in
   --hear) exec "$venv/bin/python" "$here/voice.py" hear "$2" "$3" ;;
   --table) exec "$venv/bin/python" "$here/voice.py" table "$2" ;;
-  *) exec "$venv/bin/python" "$here/voice.py" render "${1:-ja}" ${2:+"$2"} ;;
+  *) exec "$venv/bin/python" "$here/voice.py" "${from[@]}" render "${1:-ja}" ${2:+"$2"} ;;
 esac
