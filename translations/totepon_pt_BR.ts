@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>…しっぱいしちゃった……</source>
-        <translation>…Ah, não, errei……</translation>
+        <translation>…Não, errei……</translation>
     </message>
     <message>
         <source>でも…</source>
@@ -300,7 +300,7 @@
     <message>
         <source>しっぱいしちゃった…</source>
         <extracomment>Clip End001: spoken in at most 2950 ms</extracomment>
-        <translation>Ah, não, errei...</translation>
+        <translation>Não, errei...</translation>
     </message>
     <message>
         <source>でも…</source>
