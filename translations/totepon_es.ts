@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>…しっぱいしちゃった……</source>
-        <translation>…Ay, fallé……</translation>
+        <translation>…Ay, perdí……</translation>
     </message>
     <message>
         <source>でも…</source>
@@ -300,7 +300,7 @@
     <message>
         <source>しっぱいしちゃった…</source>
         <extracomment>Clip End001: spoken in at most 2950 ms</extracomment>
-        <translation>Ay, fallé...</translation>
+        <translation>Ay, perdí...</translation>
     </message>
     <message>
         <source>でも…</source>
