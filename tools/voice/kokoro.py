@@ -74,13 +74,15 @@ def package_tarball(folder, cache):
         path = cache / tarball
         if not path.exists():
             try:
-                subprocess.run(["npm", "pack", f"{name}@{version}", "--pack-destination", str(cache), "--silent"],
+                subprocess.run(["npm", "pack", f"{name}@{version}", "--pack-destination", str(cache), "--loglevel", "error"],
                                check=True, capture_output=True, text=True, timeout=600)
             except FileNotFoundError as error:
                 raise Unavailable("npm is not installed (make-voice.sh installs it)") from error
             except (subprocess.CalledProcessError, subprocess.TimeoutExpired) as error:
-                said = getattr(error, "stderr", "") or ""
-                raise Unavailable(f"the npm registry cannot give {name}@{version}: {said.strip()[-300:]}") from error
+                said = [line for line in (getattr(error, "stderr", "") or "").splitlines()
+                        if line.strip() and "complete log" not in line]
+                raise Unavailable(f"the npm registry cannot give {name}@{version}: "
+                                  + " ".join(said[:2])[:300]) from error
     algorithm, expected = integrity.split("-", 1)
     found = base64.b64encode(hashlib.new(algorithm, path.read_bytes()).digest()).decode()
     if found != expected:

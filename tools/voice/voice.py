@@ -97,7 +97,10 @@ VOICES = {
     "en": Voice("piper", "Piper voice en_US-kristin-medium, rhasspy/piper-voices (MIT), "
                 "trained on LibriVox recordings (public domain)",
                 model="en/en_US/kristin/medium/en_US-kristin-medium", cents=300, speed=1.3),
-    # Kokoro-82M for every other language: the pack of a young woman's
+    # Korean stays with espeak-ng's voice: no voice that can be had is
+    # heard better in it (README). Kokoro has no Korean.
+    "ko": Voice("espeak", "espeak-ng (GPL-3.0-or-later), its Korean voice"),
+    # Kokoro-82M for the others: the pack of a young woman's
     # voice trained on the language where Kokoro has one, else the one
     # heard best reading its phonemes; the packs after it say a line the
     # first is not heard in. Two semitones up after synthesis.
@@ -112,8 +115,7 @@ VOICES = {
            ("de", "de", ("pf_dora", "ff_siwis", "af_heart")),
            ("ru", "ru", ("if_sara", "pf_dora", "ef_dora")),
            ("id", "id", ("ef_dora", "pf_dora", "if_sara")),
-           ("ko", "ko", ("jf_alpha", "jf_nezumi", "zf_xiaoyi")),
-           ("ar", "ar", ("ef_dora", "if_sara", "hf_beta")),
+           ("ar", "ar", ("ef_dora",)),
        )},
 }
 ESPEAK = Voice("espeak", "espeak-ng (GPL-3.0-or-later)")
@@ -147,16 +149,24 @@ def clip_length_ms(path):
 
 # --- what each clip says, in each language --------------------------------------
 
-def words(language):
+def words(language, revision=None):
     """Each stem's words in the language: the Japanese itself, or the .ts's
-    translation (context Voice) of each Japanese line."""
+    translation (context Voice) of each Japanese line; at `revision`, the
+    words the translation gave them then."""
     if language == "ja":
         return {line.stem: line.text for line in lines()}
-    ts = ROOT / f"translations/totepon_{language}.ts"
-    if not ts.exists():
+    ts = f"translations/totepon_{language}.ts"
+    if revision:
+        shown = subprocess.run(["git", "-C", str(ROOT), "show", f"{revision}:{ts}"], capture_output=True)
+        if shown.returncode != 0:
+            return {}
+        root = ElementTree.fromstring(shown.stdout)
+    elif (ROOT / ts).exists():
+        root = ElementTree.parse(ROOT / ts).getroot()
+    else:
         raise Stop(f"no translation {ts}")
     said = {}
-    for context in ElementTree.parse(ts).getroot().iter("context"):
+    for context in root.iter("context"):
         if context.findtext("name") != "Voice":
             continue
         for message in context.iter("message"):
@@ -164,9 +174,9 @@ def words(language):
             if translation is not None and translation.get("type") != "unfinished" and translation.text:
                 said[message.findtext("source")] = translation.text
     missing = [line.text for line in lines() if line.text not in said]
-    if missing:
+    if missing and not revision:
         raise Stop(f"{ts} does not translate the line(s) {', '.join(missing)} (context Voice)")
-    return {line.stem: said[line.text] for line in lines()}
+    return {line.stem: said[line.text] for line in lines() if line.text in said}
 
 
 # --- the engines ------------------------------------------------------------------
@@ -580,58 +590,69 @@ def languages():
     return found
 
 
-def table(old_revision):
-    """docs/voice.md: for each language and clip, the clip of old_revision
-    and today's, each understood or not, with what Whisper heard."""
+def section(language, old_revision):
+    """docs/voice.md's rows for one language: each clip of old_revision
+    and today's, in quiet and with noise, understood or not, with what
+    Whisper heard."""
     ear = Ear()
+    sub = "" if language == "ja" else f"{language}/"
+    with tempfile.TemporaryDirectory() as scratch:
+        old = Path(scratch)
+        for line in lines():
+            blob = subprocess.run(["git", "-C", str(ROOT), "show", f"{old_revision}:assets/Sound/{sub}{line.stem}.wav"],
+                                  capture_output=True)
+            if blob.returncode == 0:
+                (old / f"{line.stem}.wav").write_bytes(blob.stdout)
+        # Each clip judged by what it had to say: the lines of that
+        # revision (its lines.tsv, or its translation's words).
+        said = words(language)
+        then = {**said, **(old_japanese_lines(old_revision) if language == "ja" else words(language, old_revision))}
+        had_old = any(old.iterdir())
+        _, before = hear_folder(language, old, ear, then)
+        _, now = hear_folder(language, ROOT / "assets/Sound" / sub, ear, said)
+    voice = VOICES.get(language, ESPEAK)
+    rows = [f"## {language}: {voice.credit}", "",
+            "| clip | line | before: quiet | noise | now: quiet | heard | noise | heard |",
+            "|---|---|---|---|---|---|---|---|"]
+
+    def mark(ok):
+        return "yes" if ok else "**no**"
+
+    def cut(text):
+        return text if len(text) <= 40 else text[:40] + "…"
+    for line in lines():
+        said_then = "" if then[line.stem] == said[line.stem] else f" (before: {then[line.stem]})"
+        _, old_ok, _, old_noisy_ok = before[line.stem]
+        quiet, ok, noisy, noisy_ok = now[line.stem]
+        rows.append(f"| {line.stem} | {said[line.stem]}{said_then} | {mark(old_ok)} | {mark(old_noisy_ok)} "
+                    f"| {mark(ok)} | {cut(quiet)} | {mark(noisy_ok)} | {cut(noisy)} |")
+
+    def count(heard, column):
+        return sum(row[column] for row in heard.values())
+    if had_old:
+        rows += ["", f"Understood, of 13: {count(before, 1)} in quiet and {count(before, 3)} with noise "
+                 f"before; {count(now, 1)} in quiet and {count(now, 3)} with noise now.", ""]
+    else:
+        rows += ["", f"A new language, understood of 13: {count(now, 1)} in quiet, {count(now, 3)} with noise.", ""]
+    return rows
+
+
+def table(old_revision):
+    """docs/voice.md: every language's section, a few languages at a time
+    (each worker its own Whisper)."""
+    import concurrent.futures
     rows = ["# The voice, as Whisper hears it", "",
             f"Each clip transcribed by Whisper ({WHISPER[0]}) in its language, the clips of "
             f"{old_revision[:7]} beside today's (`bash tools/voice/make-voice.sh --table {old_revision[:7]}` "
             "writes this page), each in quiet and with white noise a hundredth of its mean power (20 dB "
             "under it) over its whole length. A clip is understood when what was heard is its line: "
             "Japanese by its kana reading, Chinese by its pinyin, other languages by their letters; "
-            "punctuation, case and the spaces between words left out.", ""]
-    with tempfile.TemporaryDirectory() as scratch:
-        for language in languages():
-            sub = "" if language == "ja" else f"{language}/"
-            old = Path(scratch) / language
-            old.mkdir()
-            for line in lines():
-                blob = subprocess.run(["git", "-C", str(ROOT), "show", f"{old_revision}:assets/Sound/{sub}{line.stem}.wav"],
-                                      capture_output=True)
-                if blob.returncode == 0:
-                    (old / f"{line.stem}.wav").write_bytes(blob.stdout)
-            # Each clip judged by what it had to say: the Japanese lines of
-            # that revision (a translation's words read the same).
-            said = words(language)
-            then = {**said, **old_japanese_lines(old_revision)} if language == "ja" else said
-            _, before = hear_folder(language, old, ear, then)
-            _, now = hear_folder(language, ROOT / "assets/Sound" / sub, ear, said)
-            voice = VOICES.get(language, ESPEAK)
-            rows += [f"## {language}: {voice.credit}", "",
-                     "| clip | line | before: quiet | noise | now: quiet | heard | noise | heard |",
-                     "|---|---|---|---|---|---|---|---|"]
-
-            def mark(ok):
-                return "yes" if ok else "**no**"
-
-            def cut(text):
-                return text if len(text) <= 40 else text[:40] + "…"
-            for line in lines():
-                said_then = "" if then[line.stem] == said[line.stem] else f" (before: {then[line.stem]})"
-                old_quiet, old_ok, _, old_noisy_ok = before[line.stem]
-                quiet, ok, noisy, noisy_ok = now[line.stem]
-                rows.append(f"| {line.stem} | {said[line.stem]}{said_then} | {mark(old_ok)} | {mark(old_noisy_ok)} "
-                            f"| {mark(ok)} | {cut(quiet)} | {mark(noisy_ok)} | {cut(noisy)} |")
-
-            def count(heard, column):
-                return sum(row[column] for row in heard.values())
-            if any(old.iterdir()):
-                rows += ["", f"Understood, of 13: {count(before, 1)} in quiet and {count(before, 3)} with noise "
-                         f"before; {count(now, 1)} in quiet and {count(now, 3)} with noise now.", ""]
-            else:
-                rows += ["", f"A new language, understood of 13: {count(now, 1)} in quiet, "
-                         f"{count(now, 3)} with noise.", ""]
+            "punctuation, case and the spaces between words left out, and the marks Whisper writes "
+            "either way in Hindi and Arabic folded.", ""]
+    workers = max(1, min(4, (os.cpu_count() or 1) // 3))
+    with concurrent.futures.ProcessPoolExecutor(max_workers=workers) as pool:
+        for part in pool.map(section, languages(), [old_revision] * len(languages())):
+            rows += part
     (ROOT / "docs/voice.md").write_text("\n".join(rows), encoding="utf-8")
     print("docs/voice.md written")
 
