@@ -250,67 +250,67 @@
     <message>
         <source>さあ、はじめるよ！</source>
         <extracomment>Clip S001: spoken in at most 1550 ms</extracomment>
-        <translation>هيا نبدأ!</translation>
+        <translation>هيا نَبْدَأْ!</translation>
     </message>
     <message>
         <source>よーい、どん！</source>
         <extracomment>Clip S002: spoken in at most 1950 ms</extracomment>
-        <translation>استعد، انطلق!</translation>
+        <translation>اِسْتَعِدّ، اِنْطَلِقْ!</translation>
     </message>
     <message>
         <source>しろ、あげて</source>
         <extracomment>Clip WdoU: spoken in at most 1200 ms</extracomment>
-        <translation>ارفع الأبيض!</translation>
+        <translation>اِرْفَعِ الأَبْيَضْ!</translation>
     </message>
     <message>
         <source>しろ、さげて</source>
         <extracomment>Clip WdoD: spoken in at most 1200 ms</extracomment>
-        <translation>أنزل الأبيض!</translation>
+        <translation>أَنْزِلِ الأَبْيَضْ!</translation>
     </message>
     <message>
         <source>しろ、あげないで</source>
         <extracomment>Clip WdnU: spoken in at most 1200 ms</extracomment>
-        <translation>لا ترفع الأبيض!</translation>
+        <translation>لا تَرْفَعِ الأَبْيَضْ!</translation>
     </message>
     <message>
         <source>しろ、さげないで</source>
         <extracomment>Clip WdnD: spoken in at most 1200 ms</extracomment>
-        <translation>لا تنزل الأبيض!</translation>
+        <translation>لا تُنْزِلِ الأَبْيَضْ!</translation>
     </message>
     <message>
         <source>あか、あげて</source>
         <extracomment>Clip RdoU: spoken in at most 1200 ms</extracomment>
-        <translation>ارفع الأحمر!</translation>
+        <translation>اِرْفَعِ الأَحْمَرْ!</translation>
     </message>
     <message>
         <source>あか、さげて</source>
         <extracomment>Clip RdoD: spoken in at most 1200 ms</extracomment>
-        <translation>أنزل الأحمر!</translation>
+        <translation>أَنْزِلِ الأَحْمَرْ!</translation>
     </message>
     <message>
         <source>あか、あげないで</source>
         <extracomment>Clip RdnU: spoken in at most 1200 ms</extracomment>
-        <translation>لا ترفع الأحمر!</translation>
+        <translation>لا تَرْفَعِ الأَحْمَرْ!</translation>
     </message>
     <message>
         <source>あか、さげないで</source>
         <extracomment>Clip RdnD: spoken in at most 1200 ms</extracomment>
-        <translation>لا تنزل الأحمر!</translation>
+        <translation>لا تُنْزِلِ الأَحْمَرْ!</translation>
     </message>
     <message>
         <source>しっぱいしちゃった…</source>
         <extracomment>Clip End001: spoken in at most 2950 ms</extracomment>
-        <translation>أوه، أخطأت...</translation>
+        <translation>أُوه، أَخْطَأْتُ...</translation>
     </message>
     <message>
         <source>でも…</source>
         <extracomment>Clip End002: spoken in at most 950 ms</extracomment>
-        <translation>لكن...</translation>
+        <translation>لَكِنْ...</translation>
     </message>
     <message>
         <source>またあそんでね！</source>
         <extracomment>Clip End003: spoken in at most 2950 ms</extracomment>
-        <translation>لنلعب مرة أخرى!</translation>
+        <translation>لِنَلْعَبْ مَرَّةً أُخْرى!</translation>
     </message>
 </context>
 </TS>
