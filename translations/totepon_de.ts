@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>…しっぱいしちゃった……</source>
-        <translation>…Oh nein, daneben……</translation>
+        <translation>…Schade……</translation>
     </message>
     <message>
         <source>でも…</source>
-        <translation>Aber…</translation>
+        <translation>Doch…</translation>
     </message>
     <message>
         <source>またあそんでね♪</source>
@@ -300,12 +300,12 @@
     <message>
         <source>しっぱいしちゃった…</source>
         <extracomment>Clip End001: spoken in at most 2950 ms</extracomment>
-        <translation>Oh nein, daneben...</translation>
+        <translation>Schade...</translation>
     </message>
     <message>
         <source>でも…</source>
         <extracomment>Clip End002: spoken in at most 950 ms</extracomment>
-        <translation>Aber...</translation>
+        <translation>Doch...</translation>
     </message>
     <message>
         <source>またあそんでね！</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>またあそんでね♪</source>
-        <translation>Поиграем ещё♪</translation>
+        <translation>Давай ещё раз♪</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     <message>
         <source>またあそんでね！</source>
         <extracomment>Clip End003: spoken in at most 2950 ms</extracomment>
-        <translation>Поиграем ещё!</translation>
+        <translation>Давай ещё раз!</translation>
     </message>
 </context>
 </TS>
