@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>…しっぱいしちゃった……</source>
-        <translation>…अरे, गलती हो गई……</translation>
+        <translation>…गलती हो गई……</translation>
     </message>
     <message>
         <source>でも…</source>
@@ -255,7 +255,7 @@
     <message>
         <source>よーい、どん！</source>
         <extracomment>Clip S002: spoken in at most 1950 ms</extracomment>
-        <translation>तैयार, शुरू!</translation>
+        <translation>एक, दो, तीन, शुरू!</translation>
     </message>
     <message>
         <source>しろ、あげて</source>
@@ -300,7 +300,7 @@
     <message>
         <source>しっぱいしちゃった…</source>
         <extracomment>Clip End001: spoken in at most 2950 ms</extracomment>
-        <translation>अरे, गलती हो गई...</translation>
+        <translation>गलती हो गई...</translation>
     </message>
     <message>
         <source>でも…</source>
