@@ -87,7 +87,7 @@ for clip in "${zip_clips[@]}"; do
   [ -f "$app/$clip" ] || fail "no $clip in the zip: each language's voice comes with the game"
 done
 grep -q 'HTS voice "Mei"' "$app/copyright.txt" && grep -q 'en_US-kristin-medium' "$app/copyright.txt" \
-  || fail "the zip's copyright.txt does not credit the voices"
+  && grep -q 'Kokoro-82M' "$app/copyright.txt" || fail "the zip's copyright.txt does not credit the voices"
 
 # 0. The icon and the version information, as windres reads them back.
 resources=$(x86_64-w64-mingw32-windres -i "$app/totepon.exe" -O rc 2>&1 || true)
