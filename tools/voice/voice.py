@@ -366,8 +366,8 @@ class Take:
 
 def takes(language, voice, line):
     """Each way the line may be said, in the order tried: by each of the
-    voice's packs (Kokoro; one voice otherwise), at each pace of PACES no
-    faster than FASTEST."""
+    voice's packs (Kokoro; one voice otherwise), at each pace of PACES
+    (NEURAL_PACES for Kokoro) no faster than FASTEST."""
     pace = voice.speed * line.wpm / ORDER_WPM
     for pack in voice.packs or (voice.engine,):
         for share in NEURAL_PACES if voice.engine == "kokoro" else PACES:
