@@ -64,7 +64,12 @@ def shown_by_language(paths):
     shown = {}
     for ts in paths:
         language = re.fullmatch(r"totepon_(.*)\.ts", os.path.basename(ts)).group(1)
-        texts = re.findall(r"<translation>(.*?)</translation>", open(ts, encoding="utf-8").read(), re.S)
+        # Only what the game draws: not what its voice says (Voice) nor the
+        # desktop entry's and software centres' texts (Metainfo).
+        shown_contexts = [context for context in re.findall(r"<context>(.*?)</context>",
+                                                             open(ts, encoding="utf-8").read(), re.S)
+                          if re.search(r"<name>(Voice|Metainfo)</name>", context) is None]
+        texts = re.findall(r"<translation>(.*?)</translation>", "".join(shown_contexts), re.S)
         # A translation holds rich text as escaped markup: its tags are ASCII.
         shown[language] = set("".join(html.unescape(html.unescape(text)) for text in texts))
     return shown
