@@ -49,7 +49,7 @@ if [ ! -f "$venv/.installed" ]; then
   echo "Setting up the voice tool's packages in $venv (a few GB, once)"
   rm -rf "$venv"
   /usr/bin/python3 -m venv "$venv"
-  # Wheels only, but for the two packages published as source alone.
+  # Wheels only, but for pyopenjtalk and jieba, built from their source.
   "$venv/bin/pip" install --quiet --disable-pip-version-check --require-hashes --only-binary=:all: \
     --no-binary=pyopenjtalk,jieba -r "$lock" || {
     echo "error: could not install the voice tool's packages (requirements.txt); nothing was rendered" >&2
