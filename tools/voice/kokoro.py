@@ -9,7 +9,6 @@ tarball (kokoro-js-1.2.1.tgz). They are checked by the same hashes.
 """
 import base64
 import hashlib
-import io
 import json
 import re
 import subprocess

@@ -524,12 +524,12 @@ def render(language, out=None):
         kokoro_model()  # a model or packs that cannot be had stop it here
     ear = Ear()
     print(f"{language}: {voice.credit}")
+    def verdict(ok):
+        return "heard" if ok else "NOT HEARD"
     chosen = {}
     for line in lines():
         with tempfile.TemporaryDirectory() as scratch:
             take = chosen[line.stem] = render_clip(language, voice, line, said[line.stem], Path(scratch), ear)
-        def verdict(ok):
-            return "heard" if ok else "NOT HEARD"
         print(f"  {line.stem:7} {take.length:5.0f} ms of {line.most_ms:4} ({take.voice}, speed {take.speed:.2f})  "
               f"{said[line.stem]}  quiet: {take.heard} ({verdict(take.understood)})  "
               f"noise: {take.heard_noisy} ({verdict(take.understood_noisy)})", flush=True)
