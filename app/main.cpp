@@ -33,7 +33,7 @@ int main(int argc, char* argv[]) {
   const Language language = ChooseLanguage(QLocale::system().uiLanguages());
   UseLanguage(language);
   UseLayoutDirection(language);
-  if (!language.IsGamesOwn()) UseFacesOf(language.code);
+  if (!language.IsGamesOwn()) UseFacesOfTheTranslation();
   const GameFiles files = LocateGameFiles();
   SdlSound sound;
   Game window;

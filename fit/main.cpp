@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   InstallFontSubstitutes();
-  UseFacesOf(QStringLiteral("ja"));
+  UseFacesOfTheTranslation();
   if (!HasGothicFace()) {
     std::cerr
         << "totepon_fit: no Japanese gothic face (IPAGothic, from fonts-ipafont-gothic) to measure the texts in\n";
@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     const QString code = LanguageOf(translator, file);
     languages << code;
     QCoreApplication::installTranslator(&translator);
-    UseFacesOf(code);  // the faces the game draws this language in
+    UseFacesOfTheTranslation();  // the faces the game draws this language in
     UseLayoutDirection({code});
     for (const TextFit& fit : MeasureTexts({code})) {
       if (list)
@@ -79,7 +79,7 @@ int main(int argc, char** argv) {
                 << "\" has an answer key (A, Z, F or C) for its access key: choose another letter\n";
     }
     UseLayoutDirection({QStringLiteral("ja")});
-    UseFacesOf(QStringLiteral("ja"));
+    UseFacesOfTheTranslation();
     QCoreApplication::removeTranslator(&translator);
   }
   if (overflows > 0) {

@@ -1,9 +1,15 @@
 #include "Fonts.h"
 
+#include <QFile>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLatin1StringView>
+#include <QSet>
+#include <QStringConverter>
+#include <QTextStream>
 #include <utility>
+
+#include "LineTexts.h"
 
 namespace totepon {
 
@@ -12,25 +18,23 @@ const QString kFace = QStringLiteral("ＭＳ ゴシック");
 const QStringList kStandIns = {QStringLiteral("IPAGothic"), QStringLiteral("Noto Sans CJK JP"),
                                QStringLiteral("VL Gothic"), QStringLiteral("TakaoGothic")};
 
-// The faces built into the game (assets/fonts, cut by tools/fonts/make-face.sh).
-const char* const kExtraFaces[] = {":/fonts/totepon-extra.otf", ":/fonts/totepon-extra-sc.otf",
-                                   ":/fonts/totepon-extra-arabic.otf", ":/fonts/totepon-extra-devanagari.otf"};
-
-// The faces that draw a language's letters ahead of the Japanese face, by
-// the language's code (without its region). Chinese: the Japanese face has
-// most of its Han, but in Japanese forms. Russian: the Japanese face has
-// Cyrillic, full-width. Arabic and Hindi: the face that joins their letters
-// and builds their conjuncts, ahead of any face the system would fall back
-// to. Each holds only its script's letters, with the Japanese face's line:
-// the rest of a text, and its height, stay the Japanese face's.
-const std::pair<QLatin1StringView, QLatin1StringView> kLeadingFaces[] = {
-    {QLatin1StringView("zh"), QLatin1StringView("Totepon Gothic SC")},
-    {QLatin1StringView("ru"), QLatin1StringView("Totepon Gothic Extra")},
-    {QLatin1StringView("ar"), QLatin1StringView("Totepon Arabic")},
-    {QLatin1StringView("hi"), QLatin1StringView("Totepon Devanagari")},
+// Scripts by their ISO 15924 codes, as the table names them, and as Qt
+// does. Hani is Han in a text without kana: Chinese.
+constexpr std::pair<const char*, QChar::Script> kScriptCodes[] = {
+    {"Latn", QChar::Script_Latin},   {"Cyrl", QChar::Script_Cyrillic}, {"Grek", QChar::Script_Greek},
+    {"Arab", QChar::Script_Arabic},  {"Hebr", QChar::Script_Hebrew},   {"Deva", QChar::Script_Devanagari},
+    {"Beng", QChar::Script_Bengali}, {"Taml", QChar::Script_Tamil},    {"Thai", QChar::Script_Thai},
+    {"Hani", QChar::Script_Han},     {"Hang", QChar::Script_Hangul},
 };
 
-// The families UseFacesOf put ahead of the Japanese face.
+QChar::Script ScriptOfCode(const QString& code) {
+  for (const auto& [name, script] : kScriptCodes) {
+    if (code == QLatin1StringView(name)) return script;
+  }
+  return QChar::Script_Unknown;
+}
+
+// The families UseFacesOfTheTranslation put ahead of the Japanese face.
 QStringList& Leading() {
   static QStringList families;
   return families;
@@ -49,29 +53,69 @@ const QString& InstalledGothicFamily() {
   }();
   return installed;
 }
+
+// Makes a built-in face known to the font database, once.
+void Load(const QString& file) {
+  static QSet<QString> loaded;
+  if (!loaded.contains(file)) {
+    QFontDatabase::addApplicationFont(file);
+    loaded.insert(file);
+  }
+}
 }  // namespace
 
 void InstallFontSubstitutes() { QFont::insertSubstitutions(kFace, kStandIns); }
 
-QStringList LeadingFamiliesOf(const QString& language) {
-  const QString code = language.section(QLatin1Char('_'), 0, 0);
+const std::vector<ScriptFace>& FacesTable() {
+  static const std::vector<ScriptFace> table = [] {
+    std::vector<ScriptFace> faces;
+    QFile file(QStringLiteral(":/fonts/faces.tsv"));
+    if (!file.open(QIODevice::ReadOnly)) return faces;
+    QTextStream rows(&file);
+    rows.setEncoding(QStringConverter::Utf8);
+    for (QString row; rows.readLineInto(&row);) {
+      if (row.startsWith(QLatin1Char('#')) || row.trimmed().isEmpty()) continue;
+      // script, family, file, source, number, shaped, device
+      const QStringList cells = row.split(QLatin1Char('\t'));
+      if (cells.size() < 3) continue;
+      faces.push_back(
+          {cells[0], ScriptOfCode(cells[0]), cells[1], QStringLiteral(":/fonts/totepon-%1.otf").arg(cells[2])});
+    }
+    return faces;
+  }();
+  return table;
+}
+
+QStringList FamiliesForTexts(const QString& texts) {
+  QSet<QChar::Script> scripts;
+  for (const char32_t character : texts.toUcs4()) scripts.insert(QChar::script(character));
+  if (scripts.contains(QChar::Script_Hiragana) || scripts.contains(QChar::Script_Katakana)) return {};
   QStringList families;
-  for (const auto& [leading, family] : kLeadingFaces) {
-    if (code == leading) families << family;
+  for (const ScriptFace& face : FacesTable()) {
+    if ((scripts.contains(face.script) || face.script == QChar::Script_Latin) && !families.contains(face.family)) {
+      families << face.family;
+    }
   }
   return families;
 }
 
-void UseFacesOf(const QString& language) {
-  static const bool added = [] {
-    for (const char* face : kExtraFaces) QFontDatabase::addApplicationFont(QLatin1StringView(face));
-    return true;
-  }();
-  (void)added;
+void UseFacesOfTheTranslation() {
+  // The lines it translates: one it leaves in Japanese says nothing of its
+  // scripts. With none translated, the game's own Japanese.
+  QString lines;
+  for (std::size_t line = 0; line < kLines.size(); ++line) {
+    const QString shown = InPlayersLanguage(static_cast<Line>(line));
+    if (shown != QString::fromUtf8(kLines[line].text.data(), static_cast<qsizetype>(kLines[line].text.size()))) {
+      lines += shown;
+    }
+  }
+  Leading() = FamiliesForTexts(lines);
+  for (const ScriptFace& face : FacesTable()) {
+    if (Leading().contains(face.family)) Load(face.file);
+  }
   // The menus and the windows' titles: the desktop's own face, then the
   // language's.
   static const QFont desktops = QGuiApplication::font();
-  Leading() = LeadingFamiliesOf(language);
   QFont menus = desktops;
   menus.setFamilies(desktops.families() + Leading());
   QGuiApplication::setFont(menus);

@@ -1,6 +1,7 @@
 #include "HelpDialogs.h"
 
 #include <QAccessibleWidget>
+#include <QFontInfo>
 #include <QTextDocumentFragment>
 #include <algorithm>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "MirrorPlaced.h"
 #include "RightToLeftTables.h"
 #include "Scheduler.h"
+#include "TableGutters.h"
 #include "ui_Hand.h"
 #include "ui_Ver.h"
 
@@ -58,6 +60,8 @@ Hand::Hand(const Language& language, QWidget* parent) : HelpDialog(parent), ui_(
       orders->setAccessibleName(QTextDocumentFragment::fromHtml(orders->text()).toPlainText());
       orders->setText(WithTablesRightToLeft(orders->text()));
     }
+    // A gutter of one letter's height between the tables' columns.
+    ui_->handOrders->setText(WithGutters(ui_->handOrders->text(), QFontInfo(ui_->handOrders->font()).pixelSize()));
     ui_->handOrders->move(margin, shown.bottom() + 1 + margin);
     ui_->handOrders->adjustSize();
     shown |= ui_->handOrders->geometry();

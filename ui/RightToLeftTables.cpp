@@ -1,5 +1,6 @@
 #include "RightToLeftTables.h"
 
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
@@ -24,6 +25,14 @@ void Mirror(QTextTable& table) {
       cells.push_back(Content(table.cellAt(row, column)).selection());
     for (int column = 0; column < table.columns(); ++column) {
       Content(table.cellAt(row, column)).insertFragment(cells[cells.size() - 1 - static_cast<std::size_t>(column)]);
+    }
+    // Each cell's text stands at its right, where the row is read from,
+    // whatever its own direction: "Start" beside its label.
+    for (int column = 0; column < table.columns(); ++column) {
+      QTextCursor cell = Content(table.cellAt(row, column));
+      QTextBlockFormat right;
+      right.setAlignment(Qt::AlignRight | Qt::AlignAbsolute);
+      cell.mergeBlockFormat(right);
     }
   }
   QTextTableFormat format = table.format();

@@ -4,7 +4,8 @@
 // the table's own format (Qt 6.4), so a right-to-left window's table would
 // read backwards: the key before the order it answers. This gives the same
 // rich text with each table's cells in every row in the other order and the
-// table aligned to the right, so that its first column stands at the right.
+// table aligned to the right, so that its first column stands at the right,
+// and each cell's text at its cell's right.
 #include <QString>
 
 namespace totepon {

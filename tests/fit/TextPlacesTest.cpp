@@ -52,7 +52,7 @@ std::vector<TextFit> Overflows(const std::vector<TextFit>& fits) {
 class TextPlacesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    UseFacesOf(QStringLiteral("en"));
+    UseFacesOfTheTranslation();  // none yet: the Japanese face alone, whose letters' widths are known
     ASSERT_TRUE(HasGothicFace()) << "the texts are measured in the Japanese gothic face";
     ASSERT_TRUE(english.load(QStringLiteral(":/i18n/totepon_en.qm")));
     QCoreApplication::installTranslator(&english);
@@ -190,15 +190,15 @@ TEST_F(TextPlacesTest, MeasuresTheSameWidthsInARightToLeftWindow) {
 class EveryLanguageTest : public ::testing::TestWithParam<QString> {
  protected:
   void SetUp() override {
-    UseFacesOf(GetParam());
     if (GetParam() != QLatin1String("ja")) {
       ASSERT_TRUE(translation.load(QStringLiteral(":/i18n/totepon_%1.qm").arg(GetParam())));
       QCoreApplication::installTranslator(&translation);
     }
+    UseFacesOfTheTranslation();
   }
   void TearDown() override {
     QCoreApplication::removeTranslator(&translation);
-    UseFacesOf(QStringLiteral("ja"));
+    UseFacesOfTheTranslation();
   }
   QTranslator translation;
 };

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFontInfo>
 #include <QGlyphRun>
 #include <QLabel>
 #include <QMenu>
@@ -15,11 +17,13 @@
 #include <QTextLayout>
 #include <QTranslator>
 #include <algorithm>
+#include <cstring>
 #include <set>
 
 #include "FindChild.h"
 #include "Fonts.h"
 #include "Game.h"
+#include "GothicFace.h"
 #include "HelpDialogs.h"
 #include "Language.h"
 #include "LineTexts.h"
@@ -39,8 +43,12 @@ class TranslationTest : public ::testing::TestWithParam<QString> {
   void SetUp() override {
     ASSERT_TRUE(translator.load(QStringLiteral(":/i18n/totepon_%1.qm").arg(GetParam())));
     QCoreApplication::installTranslator(&translator);
+    UseFacesOfTheTranslation();
   }
-  void TearDown() override { QCoreApplication::removeTranslator(&translator); }
+  void TearDown() override {
+    QCoreApplication::removeTranslator(&translator);
+    UseFacesOfTheTranslation();
+  }
   QTranslator translator;
 };
 
@@ -119,15 +127,6 @@ std::vector<GlyphRun> RunsOf(const QString& text, const QFont& face) {
   return runs;
 }
 
-// Puts the windows into a language's faces for a test, and back into the
-// Japanese ones after it.
-struct FacesOf {
-  explicit FacesOf(const QString& language) { UseFacesOf(language); }
-  ~FacesOf() { UseFacesOf(QStringLiteral("ja")); }
-  FacesOf(const FacesOf&) = delete;
-  FacesOf& operator=(const FacesOf&) = delete;
-};
-
 // Every text the windows show in a language, with its face: the windows'
 // texts and every line of the rules, line by line.
 std::vector<std::pair<QString, QFont>> EveryLineShown(const QString& language) {
@@ -146,7 +145,6 @@ std::vector<std::pair<QString, QFont>> EveryLineShown(const QString& language) {
 // (window.faces_of_a_japanese_system): the game brings faces of its own
 // for what the Japanese one lacks, as the game does in a translation.
 TEST_P(TranslationTest, DrawsEveryTextOfTheWindowsWithTheGlyphsOfAFace) {
-  const FacesOf faces(GetParam());
   for (const auto& [line, face] : EveryLineShown(GetParam())) {
     for (const GlyphRun& run : RunsOf(line, face)) {
       for (const quint32 glyph : run.glyphs) {
@@ -180,7 +178,6 @@ bool MustShape(const QString& word) {
 }
 
 TEST_P(TranslationTest, ShapesTheWordsOfScriptsThatJoinTheirLetters) {
-  const FacesOf faces(GetParam());
   for (const auto& [line, face] : EveryLineShown(GetParam())) {
     for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
       if (!MustShape(word)) continue;
@@ -196,39 +193,82 @@ TEST_P(TranslationTest, ShapesTheWordsOfScriptsThatJoinTheirLetters) {
   }
 }
 
-// Letters that the Japanese face draws wrongly for a language, and the face
-// the game brings to draw them: Chinese Han in Chinese forms (the Japanese
-// face's are Japanese), Cyrillic at its own widths (the Japanese face's is
-// full-width), Arabic and Devanagari shaped.
-struct OwnFace {
-  const char* language;
-  QChar::Script script;
-  const char* family;
-};
-const OwnFace kOwnFaces[] = {
-    {"zh_CN", QChar::Script_Han, "Totepon Gothic SC"},
-    {"ru", QChar::Script_Cyrillic, "Totepon Gothic Extra"},
-    {"ar", QChar::Script_Arabic, "Totepon Arabic"},
-    {"hi", QChar::Script_Devanagari, "Totepon Devanagari"},
-};
-
-TEST_P(TranslationTest, DrawsTheLanguagesOwnLettersInTheirOwnFace) {
-  const FacesOf faces(GetParam());
-  for (const OwnFace& own : kOwnFaces) {
-    if (GetParam() != QLatin1String(own.language)) continue;
-    std::set<char32_t> letters;
-    for (const auto& [line, face] : EveryLineShown(GetParam())) {
-      for (const char32_t letter : line.toUcs4()) {
-        if (QChar::script(letter) != own.script || !letters.insert(letter).second) continue;
-        const QString alone = QString::fromUcs4(&letter, 1);
-        for (const GlyphRun& run : RunsOf(alone, face)) {
-          // The font database names an application face in lower case.
-          EXPECT_EQ(run.family.toLower().toStdString(), QString::fromLatin1(own.family).toLower().toStdString())
+// The table's faces draw a translation's texts: each letter of a script the
+// table has in that script's face, and every other character (Latin
+// letters beside them, punctuation, digits) in one of the language's own
+// faces, never in the Japanese face beside them. The menus and the windows'
+// titles are the desktop's face's first and are left out.
+TEST_P(TranslationTest, DrawsEveryCharacterInTheFacesOfItsScripts) {
+  QString lines;
+  for (std::size_t line = 0; line < kLines.size(); ++line) lines += InPlayersLanguage(static_cast<Line>(line));
+  QStringList families = FamiliesForTexts(lines);
+  ASSERT_FALSE(families.isEmpty()) << "a translation is drawn in faces of its own";
+  // The font database names an application face in lower case.
+  for (QString& family : families) family = family.toLower();
+  std::set<std::pair<char32_t, QString>> seen;
+  for (const auto& [line, face] : EveryLineShown(GetParam())) {
+    if (face.family() != QStringLiteral("ＭＳ ゴシック") && !families.contains(face.family().toLower())) continue;
+    for (const char32_t character : line.toUcs4()) {
+      if (QChar::isSpace(character) || !seen.insert({character, face.family()}).second) continue;
+      const QString alone = QString::fromUcs4(&character, 1);
+      QString own;
+      for (const ScriptFace& row : FacesTable()) {
+        if (row.script == QChar::script(character) && row.script != QChar::Script_Latin) own = row.family.toLower();
+      }
+      for (const GlyphRun& run : RunsOf(alone, face)) {
+        const QString drawnBy = run.family.toLower();
+        if (!own.isEmpty()) {
+          EXPECT_EQ(drawnBy.toStdString(), own.toStdString())
               << alone.toStdString() << " (in " << line.toStdString() << ")";
+        } else {
+          // A sign none of them has (♪) is the Japanese face's; a letter
+          // is always theirs.
+          const bool theirs = std::any_of(families.begin(), families.end(), [&](const QString& family) {
+            return QRawFont::fromFont(QFont(family)).supportsCharacter(character);
+          });
+          const bool japaneseSign = !theirs && !QChar::isLetter(character) && IsIpaGothic(QFontInfo(QFont(run.family)));
+          EXPECT_TRUE(families.contains(drawnBy) || japaneseSign)
+              << alone.toStdString() << " (in " << line.toStdString() << ") is drawn by " << drawnBy.toStdString()
+              << ", not by " << families.join(QStringLiteral(", ")).toStdString();
         }
       }
     }
-    EXPECT_FALSE(letters.empty()) << "no letter of the script in " << own.language;
+  }
+}
+
+// A language the game does not have, in a script it has: its lines in
+// Arabic letters, with no face named for its code. Its letters are drawn
+// in the Arabic face all the same, since its texts are in that script.
+class Throwaway : public QTranslator {
+ public:
+  QString translate(const char* context, const char*, const char*, int) const override {
+    return std::strcmp(context, "Lines") == 0 ? QString::fromUtf8("بالا سفيد، نزن قرمز…") : QString();
+  }
+  bool isEmpty() const override { return false; }
+};
+
+TEST(ThrowawayTranslationTest, DrawsTheLettersOfAScriptTheGameHasInItsFace) {
+  Throwaway throwaway;
+  QCoreApplication::installTranslator(&throwaway);
+  UseFacesOfTheTranslation();
+  const QString line = InPlayersLanguage(Line::RdoU);
+  QCoreApplication::removeTranslator(&throwaway);
+  const QFont face = GothicFace(24);
+  for (const char32_t letter : line.toUcs4()) {
+    if (QChar::script(letter) != QChar::Script_Arabic) continue;
+    for (const GlyphRun& run : RunsOf(QString::fromUcs4(&letter, 1), face)) {
+      EXPECT_EQ(run.family.toLower().toStdString(), "totepon arabic") << QString::fromUcs4(&letter, 1).toStdString();
+    }
+  }
+  UseFacesOfTheTranslation();
+}
+
+// Every script of the table is one the desktop tells characters apart by.
+TEST(FacesTableTest, NamesScriptsTheDesktopKnows) {
+  ASSERT_FALSE(FacesTable().empty()) << "the built-in table is read";
+  for (const ScriptFace& row : FacesTable()) {
+    EXPECT_NE(row.script, QChar::Script_Unknown) << row.code.toStdString();
+    EXPECT_TRUE(QFile::exists(row.file)) << row.file.toStdString();
   }
 }
 
