@@ -8,6 +8,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -202,6 +203,24 @@ QRectF PlaceOf(const QLabel& label, const QString& text) {
   return {};
 }
 
+// Where the text itself stands of the paragraph that reads `text`, or of
+// the paragraph `after` it: its first line's letters, not its cell.
+QRectF TextPlaceOf(const QLabel& label, const QString& text, int after = 0) {
+  QTextDocument document;
+  document.setDefaultFont(label.font());
+  document.setHtml(label.text());
+  document.setTextWidth(label.width());
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    if (block.text().trimmed() != text) continue;
+    for (int step = 0; step < after && block.isValid(); ++step) block = block.next();
+    if (!block.isValid()) return {};
+    const QRectF cell = document.documentLayout()->blockBoundingRect(block);  // lays the block out
+    if (block.layout()->lineCount() == 0) return {};
+    return block.layout()->lineAt(0).naturalTextRect().translated(cell.topLeft());
+  }
+  return {};
+}
+
 TEST_P(WindowsInDirectionTest, HowToPlayReadsFromTheLinesStartItsTablesToo) {
   Hand hand(Spoken());
   hand.show();
@@ -230,6 +249,23 @@ TEST_P(WindowsInDirectionTest, HowToPlayReadsFromTheLinesStartItsTablesToo) {
     EXPECT_GT(order.left(), key.right()) << "the order stands right of its key";
   } else {
     EXPECT_LT(order.right(), key.left());
+  }
+  // A gutter of a letter's height between a key and the next column's
+  // order (the first row's red one).
+  const int letter = QFontInfo(orders->font()).pixelSize();
+  const QRectF next = PlaceOf(*orders, InPlayersLanguage(Line::RdoU));
+  ASSERT_FALSE(next.isNull()) << orders->text().toStdString();
+  EXPECT_GE(RightToLeft() ? key.left() - next.right() : next.left() - key.right(), letter);
+  // The pad's Start stands beside its label ("New game"), the row's first
+  // cell: right to left, the cells are mirrored and each text stands at its
+  // cell's right.
+  if (RightToLeft()) {
+    const QRectF start = TextPlaceOf(*orders, QStringLiteral("Start"));
+    const QRectF label = TextPlaceOf(*orders, QStringLiteral("Start"), 1);
+    ASSERT_FALSE(start.isNull() || label.isNull()) << orders->text().toStdString();
+    EXPECT_GT(label.left(), start.right());
+    EXPECT_NEAR(start.right(), PlaceOf(*orders, QStringLiteral("Start")).right(), 1)
+        << "Start stands at its cell's far side";
   }
   // A screen reader reads each order before its key, in any direction.
   const QString read = orders->accessibleName().isEmpty() ? orders->text() : orders->accessibleName();
