@@ -4,17 +4,19 @@ style that serves each language its own (inlined into the page with the rest
 of its style).
 
 A device with no face for a text draws it in the served one; each language
-gets a subset of Debian's Noto faces cut to the characters of its own texts
-alone, so a player's first visit fetches no other language's letters:
-fonts/CODE.woff2, the gothic face (Noto Sans Mono CJK: the game's
-monospaced gothic, in Chinese forms for Chinese), and for a script that
-shapes its letters (Arabic, Devanagari) fonts/CODE-SCRIPT.woff2, from Noto
-Sans, with the layout features that join Arabic's letters and build
-Devanagari's conjuncts kept (the browser shapes with the font's own). Each
-is named "Totepon Gothic CODE" (or "Totepon Arabic CODE"…) and served under
-<html lang="CODE">; the page's style ends its face lists with var(--served),
-and names the device's CJK faces (var(--cjk-gothic), var(--cjk-ui)), which
-for Chinese are Chinese ones.
+gets subsets of Debian's Noto faces cut to the characters of its own texts
+alone, so a player's first visit fetches no other language's letters. A
+language's faces are those of the faces table (assets/fonts/faces.tsv,
+tools/fonts/facetable.py) for the scripts of its texts, fonts/CODE-FILE.woff2,
+named "FAMILY CODE" ("Totepon Sans ru"), shaped where the table says so (the
+browser shapes with the font's own features); what none of them has, and
+all of Japanese, goes into fonts/CODE.woff2, "Totepon Gothic CODE", cut from
+the game's monospaced gothic (Noto Sans Mono CJK JP). Each language's rule,
+under <html lang="CODE">, sets --leading (the device's faces for its scripts
+and the served ones, each list ending in a comma, which the page's style
+puts ahead of the Japanese faces) and --served (the face that ends every
+list: the gothic cut, or where a language has nothing left for it, its
+last own face).
 
 Usage: faces.py SITE_DIR TRANSLATIONS_JSON PAGE JAPANESE_TEXT_FILE... >faces.css
 (the page: web/index.html, whose texts that are not translated show in
@@ -28,35 +30,13 @@ import sys
 from html.parser import HTMLParser
 
 from fontTools import subset
-from fontTools import unicodedata
 from fontTools.ttLib import TTFont
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tools/fonts"))
+import facetable  # noqa: E402
+
 CJK = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc"
-NOTO = "/usr/share/fonts/truetype/noto"
-ASCII = "".join(map(chr, range(0x20, 0x7F)))
-
-# The gothic face a language's texts are cut from, by the language's code
-# (without its region): its number in Noto Sans CJK's collection. Japanese
-# (5, Noto Sans Mono CJK JP) unless named.
-GOTHIC = {"zh": 7}  # Noto Sans Mono CJK SC
-
-# The scripts that need their own shaped face: the script, the file's and
-# the family's names, the face cut from, and the faces that devices have for
-# the script, tried first.
-SHAPED = [
-    ("Arab", "arabic", "Totepon Arabic", f"{NOTO}/NotoSansArabic-Regular.ttf",
-     ["Noto Sans Arabic", "Noto Naskh Arabic", "Geeza Pro"]),
-    ("Deva", "devanagari", "Totepon Devanagari", f"{NOTO}/NotoSansDevanagari-Regular.ttf",
-     ["Noto Sans Devanagari", "Kohinoor Devanagari"]),
-]
-
-# The device's CJK faces for a language's Han, by its code, in its own
-# forms: the page's style names Japanese ones (var(--cjk-gothic) for the
-# game's texts, var(--cjk-ui) for the window's own).
-CJK_FACES = {
-    "zh": ('"Noto Sans Mono CJK SC", "Noto Sans CJK SC", "Noto Sans SC", "PingFang SC", "Microsoft YaHei"',
-           '"PingFang SC", "Microsoft YaHei UI", "Microsoft YaHei", "Noto Sans CJK SC", "Noto Sans SC"'),
-}
+JAPANESE = 5  # Noto Sans Mono CJK JP, in the collection
 
 
 def cut(source, number, chars, shaped, output):
@@ -73,10 +53,6 @@ def cut(source, number, chars, shaped, output):
     subsetter.subset(font)
     font.flavor = "woff2"
     font.save(output)
-
-
-def drawn(char):
-    return char == " " or not unicodedata.category(char).startswith(("Z", "C"))
 
 
 def texts_of(value):
@@ -118,30 +94,34 @@ def main():
     everywhere = "".join(page.texts)
     shown = {"ja": "".join(open(path, encoding="utf-8").read() for path in sys.argv[4:])}
     shown.update({code: texts_of(translation) + everywhere for code, translation in table.items()})
+    rows = facetable.table()
     style = []
     for code, text in sorted(shown.items()):
-        chars = {c for c in text + ASCII if drawn(c)}
-        language = code.split("_")[0]
-        served = []
-        for script, name, family, source, device in SHAPED:
-            letters = {c for c in chars if script in unicodedata.script_extension(c)}
-            if not letters:
+        faces = facetable.faces_of(text, rows)
+        held, left = facetable.assign(text, faces)
+        if not faces:
+            left = {c for c in text + facetable.ASCII if facetable.drawn(c)}
+        leading = []
+        for face in faces:
+            if not held[face.file]:
                 continue
-            chars -= letters
-            cut(source, 0, letters | {" "}, True, f"{site}/fonts/{code}-{name}.woff2")
-            style.append(f'@font-face{{font-family:"{family} {code}";src:url("fonts/{code}-{name}.woff2") '
+            cut(face.source, face.number, held[face.file] | {" "}, face.shaped, f"{site}/fonts/{code}-{face.file}.woff2")
+            style.append(f'@font-face{{font-family:"{face.family} {code}";src:url("fonts/{code}-{face.file}.woff2") '
                          'format("woff2");font-display:swap}')
-            served += [f'"{face}"' for face in device] + [f'"{family} {code}"']
-        cut(CJK, GOTHIC.get(language, 5), chars, False, f"{site}/fonts/{code}.woff2")
-        style.append(f'@font-face{{font-family:"Totepon Gothic {code}";src:url("fonts/{code}.woff2") '
-                     'format("woff2");font-display:swap}')
-        served.append(f'"Totepon Gothic {code}"')
+            leading += [f'"{name}"' for name in face.device] + [f'"{face.family} {code}"']
+        if left:
+            cut(CJK, JAPANESE, left | {" "}, False, f"{site}/fonts/{code}.woff2")
+            style.append(f'@font-face{{font-family:"Totepon Gothic {code}";src:url("fonts/{code}.woff2") '
+                         'format("woff2");font-display:swap}')
+            served = f'"Totepon Gothic {code}"'
+        else:
+            served = leading[-1]
+        rule = f"--served:{served}"
+        if leading:
+            rule = f"--leading:{','.join(leading)},;" + rule
         # The page names its language by the translation's code; the same
         # language written as a BCP 47 tag is served alike.
         tags = sorted({code, code.replace("_", "-")})
-        rule = f"--served:{','.join(served)}"
-        if language in CJK_FACES:
-            rule += f";--cjk-gothic:{CJK_FACES[language][0]};--cjk-ui:{CJK_FACES[language][1]}"
         selector = ":root" if code == "ja" else ",".join(f'html[lang="{tag}"]' for tag in tags)
         style.append(f"{selector}{{{rule}}}")
     print("\n".join(style))

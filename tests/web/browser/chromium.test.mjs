@@ -425,14 +425,14 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
   // many glyphs in it as the element shows Japanese characters, and as many
   // glyphs in all as it shows characters (none left undrawn, none of its
   // Japanese drawn in another face).
-  async function assertServedFace(page, selectors) {
+  async function assertServedFace(page, selectors, family = 'Noto Sans Mono CJK JP') {
     await page.evaluate(() => document.fonts.ready);
     for (const selector of selectors) {
       const shown = [...await page.$eval(selector, (e) => e.innerText)];
       const japanese = shown.filter((c) => c > '\u007f').length;
       const faces = await facesOf(page, selector);
       const glyphs = (list) => list.reduce((sum, face) => sum + face.glyphCount, 0);
-      const served = faces.filter((face) => face.isCustomFont && face.familyName === 'Noto Sans Mono CJK JP');
+      const served = faces.filter((face) => face.isCustomFont && face.familyName === family);
       const drawn = `${selector} ${JSON.stringify(shown.join(''))} drew as ${JSON.stringify(faces)}`;
       assert.ok(japanese > 0, `${drawn}: no Japanese to draw`);
       assert.ok(glyphs(served) >= japanese, drawn);
@@ -467,7 +467,7 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
       const { lang, shown, unserved } = await page.evaluate((code) => {
         const texts = [];
         const elements = new Set();
-        const served = `"Totepon Gothic ${code}"`;
+        const served = getComputedStyle(document.documentElement).getPropertyValue('--served').trim();
         const walker = document.createTreeWalker(document, NodeFilter.SHOW_TEXT);
         for (let node = walker.nextNode(); node; node = walker.nextNode()) {
           const element = node.parentElement;
@@ -509,7 +509,10 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
             faces: entries.filter(face).map((entry) => new URL(entry.name).pathname),
           };
         });
-        assert.deepEqual(faces.sort(), filesOf(code).map((file) => `/fonts/${file}`).sort(), `${code} on ${name}: the faces fetched`);
+        // Only its own; a face for what the title and the menus do not
+        // show (the game-over lines' ♪) may come later.
+        const own = filesOf(code).map((file) => `/fonts/${file}`);
+        assert.ok(faces.length > 0 && faces.every((face) => own.includes(face)), `${code} on ${name}: the faces fetched ${faces}, of ${own}`);
         assert.ok(bytes <= budget * 1024, `${code} on ${name}: ${(bytes / 1024).toFixed(1)} kB before ready, over ${budget} kB: ${files}`);
         t.diagnostic(`${code} on ${name}: ${(bytes / 1024).toFixed(1)} kB before ready (budget ${budget} kB)`);
         await page.browserContext().close();
@@ -584,28 +587,31 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
 
   it('draws every Korean text in the served face, with no Korean face on the system: title, score, menus, help and an order', async () => {
     const page = await openGame(session, { viewport: phone, languages: translated.ko.languages });
+    const korean = 'Noto Sans Mono CJK KR';
     await page.cdp.send('DOM.enable');
     await page.cdp.send('CSS.enable');
     await assertServedFace(page, ['#TitleL', '#MaruL', '#Mgame', '#Mhelp',
-      ...['KeyA', 'KeyZ', 'KeyF', 'KeyC'].map((code) => `#touch [data-code="${code}"]`)]);
+      ...['KeyA', 'KeyZ', 'KeyF', 'KeyC'].map((code) => `#touch [data-code="${code}"]`)], korean);
     await shot(page, 'web-fonts-ko-title');
     await menu(page, 'h', 'h');
     await page.waitForSelector('dialog#hand[open]');
-    await assertServedFace(page, ['#handTitle', ...[0, 1, 2, 3].map((index) => `.handL[data-index="${index}"]`)]);
+    await assertServedFace(page, ['#handTitle', ...[0, 1, 2, 3].map((index) => `.handL[data-index="${index}"]`)], korean);
     await shot(page, 'web-fonts-ko-how-to-play');
     await page.keyboard.press('Escape');
     await menu(page, 'g', 'n');
     await orderOfTurn(page, 1, answersIn.ko);
-    await assertServedFace(page, ['#TitleL']);
+    await assertServedFace(page, ['#TitleL'], korean);
     await shot(page, 'web-fonts-ko-order');
     await page.browserContext().close();
   });
 
-  // Scripts that are not the gothic's: each text's letters drawn in the
-  // script's served face (the system has none for them), nothing but ASCII
-  // in any face of the system's.
-  it('draws Arabic, Devanagari and Chinese texts in their served faces alone: title, score, menus, How to Play', async () => {
-    for (const [code, family] of [['ar', 'Noto Sans Arabic'], ['hi', 'Noto Sans Devanagari'], ['zh_CN', 'Noto Sans Mono CJK SC']]) {
+  // Scripts that are not the Japanese gothic's: each text's letters drawn
+  // in the script's served face (the system has none for them, or for
+  // Latin and Cyrillic DejaVu, which the page does not name), the window's
+  // own texts too, and nothing but a space in any face of the system's.
+  it('draws Arabic, Devanagari, Chinese, Cyrillic and Latin texts in their served faces alone: title, score, menus, How to Play', async () => {
+    for (const [code, family] of [['ar', 'Noto Sans Arabic'], ['hi', 'Noto Sans Devanagari'], ['zh_CN', 'Noto Sans Mono CJK SC'],
+      ['ru', 'Noto Sans'], ['en', 'Noto Sans'], ['fr', 'Noto Sans']]) {
       const page = await openGame(session, { viewport: phone, languages: [tagOf(code)] });
       await page.cdp.send('DOM.enable');
       await page.cdp.send('CSS.enable');
@@ -613,12 +619,12 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
         await page.evaluate(() => document.fonts.ready);
         for (const selector of selectors) {
           const faces = await facesOf(page, selector);
-          const ascii = [...await page.$eval(selector, (e) => e.innerText)].filter((c) => c <= '\u007f').length;
+          const spaces = [...await page.$eval(selector, (e) => e.innerText)].filter((c) => c === ' ').length;
           const system = faces.filter((face) => !face.isCustomFont).reduce((sum, face) => sum + face.glyphCount, 0);
           const drawn = `${code}: ${selector} drew as ${JSON.stringify(faces)}`;
           assert.ok(faces.some((face) => face.familyName === family), drawn);
-          // The menus' own face (the system's) may draw their Latin letters.
-          assert.ok(system <= ascii, drawn);
+          // Nothing but a space in a face of the system's.
+          assert.ok(system <= spaces, drawn);
         }
       };
       await assertServed(['#TitleL', '#MaruL', '#Mgame', '#Mhelp']);
@@ -651,6 +657,9 @@ const linesOverThePicture = [
 const systems = [
   { faces: 'the served face alone', dirs: ['/usr/share/fonts/truetype/dejavu'] },
   { faces: 'Noto Sans CJK JP', dirs: ['/usr/share/fonts/opentype/noto', '/usr/share/fonts/truetype/dejavu'] },
+  // A Japanese system's face (MS Gothic's metrics), which the page names
+  // ahead of its served gothic: a translation's own faces still come first.
+  { faces: 'IPAGothic', dirs: ['/usr/share/fonts/opentype/ipafont-gothic', '/usr/share/fonts/truetype/dejavu'] },
 ];
 for (const { faces, dirs } of systems) {
   describe(`every language's texts in their places, drawn in ${faces} (Chromium)`, { concurrency: 1 }, () => {
@@ -670,6 +679,7 @@ ${dirs.map((dir) => `  <dir>${dir}</dir>`).join('\n')}
       for (const language of ['ja', ...pageLanguages]) {
         const page = await openGame(session, { languages: [language] });
         await page.evaluate(() => document.fonts.ready);
+        await shot(page, `web-places-${faces.replaceAll(' ', '-')}-${language}`);
         const fits = await page.evaluate(measurePlaces, linesOverThePicture, ['El juego de banderas de Totepon']);
         const planted = fits.find((fit) => fit.place === 'planted');
         assert.ok(planted.needs > planted.has, `${language}: a title too long measured ${JSON.stringify(planted)}`);
