@@ -15,7 +15,8 @@ if [ "${1:-}" = "--test" ]; then
   packages+=(libgtest-dev libgmock-dev xvfb xauth xdotool imagemagick x11-utils
             dbus-x11 at-spi2-core python3-pyatspi gir1.2-atspi-2.0 python3-xlib python3-numpy
             desktop-file-utils appstream dpkg-dev file pulseaudio pulseaudio-utils
-            sway wtype grim qt6-wayland reuse lintian fonts-nanum locales)
+            sway wtype grim qt6-wayland reuse lintian fonts-nanum locales
+            python3-fonttools fonts-noto-core fonts-noto-cjk)
 fi
 # The Windows build of the rules and their tests: MinGW-w64, GoogleTest's
 # sources, and Wine to run them.
