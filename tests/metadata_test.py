@@ -7,10 +7,12 @@ name is its translation of the game's title (context "Game"), and the
 GenericName, Comment, Keywords, summary, every paragraph of the
 description and the screenshot's caption are its texts of context
 "Metainfo", read here from the .ts files themselves. Every release of
-dist/changelog is there with its notes; the screenshot is a committed PNG
-of the size the metadata gives. desktop-file-validate and
-`appstreamcli validate --no-net --pedantic` find nothing, but that the id,
-given since the first release, has capitals.
+dist/changelog is there with its notes. As built with no address for the
+project's files (TOTEPON_FILES_URL) the metadata names no screenshot; made
+again with one, its screenshot is that address and a committed PNG of the
+size the metadata gives. desktop-file-validate and
+`appstreamcli validate --no-net --pedantic` find nothing in either, but
+that the id, given since the first release, has capitals.
 
 Usage: metadata_test.py REPO BUILT_DIST_FOLDER
 """
@@ -20,6 +22,7 @@ import re
 import struct
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ET
 
 repo, built = sys.argv[1:3]
@@ -65,8 +68,21 @@ with open(os.path.join(built, f"{ID}.desktop"), encoding="utf-8") as entry:
         if "=" in line and not line.startswith("#"):
             key, value = line.rstrip("\n").split("=", 1)
             desktop[key] = value
+# The metadata as a packager who serves the project's files at an address
+# has it built: make.py again, from the templates as configured.
+ADDRESS = "https://files.example.org/totepon/1.0"
+with open(os.path.join(repo, "CMakeLists.txt"), encoding="utf-8") as project:
+    version = re.search(r"^project\(totepon VERSION ([0-9.]+)", project.read(), re.M).group(1)
+served = tempfile.mkdtemp()
+subprocess.run([sys.executable, "-B", os.path.join(repo, "dist", "metadata", "make.py"),
+                os.path.join(repo, "dist", "metainfo-texts.tsv"), os.path.join(repo, "translations"),
+                os.path.join(repo, "dist", "changelog"), version,
+                os.path.join(built, "app.desktop"), os.path.join(served, f"{ID}.desktop"),
+                os.path.join(built, "app.metainfo.xml"), os.path.join(served, f"{ID}.metainfo.xml"), ADDRESS],
+               check=True)
 # The metadata's texts: element by language, in the order written.
-component = ET.parse(os.path.join(built, f"{ID}.metainfo.xml")).getroot()
+component = ET.parse(os.path.join(served, f"{ID}.metainfo.xml")).getroot()
+unserved = ET.parse(os.path.join(built, f"{ID}.metainfo.xml")).getroot()
 
 
 def metainfo(path, code):
@@ -138,10 +154,13 @@ for release in releases:
         problems.append(f"release {release.get('version')} lacks its date or its notes")
 report(problems, f"the releases {', '.join(versions)} with their dates and notes")
 
-# The screenshot: a committed PNG, as large as the metadata says.
+# The screenshot: with an address, that address and a committed PNG, as
+# large as the metadata says; with none, no screenshot at all.
 problems = []
+if unserved.find("screenshots") is not None:
+    problems.append("a screenshot with no address to serve it")
 for image in component.findall("screenshots/screenshot/image"):
-    path = re.sub(r"^https://raw\.githubusercontent\.com/[^/]+/[^/]+/[^/]+/", "", image.text)
+    path = image.text.removeprefix(ADDRESS + "/")
     if path == image.text or not os.path.isfile(os.path.join(repo, path)):
         problems.append(f"{image.text} is no committed file")
         continue
@@ -152,18 +171,21 @@ for image in component.findall("screenshots/screenshot/image"):
         problems.append(f"{path} is {size}, the metadata says {image.get('width')}x{image.get('height')}")
 if not component.findall("screenshots/screenshot/image"):
     problems.append("no screenshot")
-report(problems, "the screenshot is committed, of the size given")
+report(problems, "no screenshot without an address; with one, a committed picture of the size given")
 
-# The validators.
+# The validators, on the files as built and as made with an address.
 for command in (["desktop-file-validate", os.path.join(built, f"{ID}.desktop")],
                 ["appstreamcli", "validate", "--no-net", "--pedantic", "--no-color",
-                 os.path.join(built, f"{ID}.metainfo.xml")]):
+                 os.path.join(built, f"{ID}.metainfo.xml")],
+                ["appstreamcli", "validate", "--no-net", "--pedantic", "--no-color",
+                 os.path.join(served, f"{ID}.metainfo.xml")]):
     run = subprocess.run(command, capture_output=True, text=True)
     said = [line for line in (run.stdout + run.stderr).splitlines()
             if re.match(r"^[A-Z]: |^.*: (error|warning|hint): ", line)
             and not any(known in line for known in KNOWN)]
     report([f"{command[0]} says: {said}, status {run.returncode}"] if said or run.returncode else [],
-           f"{command[0]} finds nothing")
+           f"{command[0]} finds nothing in {os.path.relpath(command[-1], built if built in command[-1] else served)}"
+           + ("" if built in command[-1] else f" (with the address {ADDRESS})"))
 
 print(f"{passed} passed, {failed} failed")
 sys.exit(1 if failed else 0)

@@ -5,6 +5,10 @@ The template leaves empty what is written here: <name>, <summary>,
 English, then in every other language (xml:lang); <languages> lists each
 language with its share translated; <releases> gets every release of the
 changelog with its notes. The newest release must be the project's version.
+Each screenshot's image names its committed file; it is served at the
+address a packager gives (files_url) followed by that path, and with no
+address there is no screenshot: nothing serves it, and a software centre
+would show it broken.
 """
 
 import xml.etree.ElementTree as ET
@@ -73,8 +77,20 @@ def fill_releases(element, releases, version):
                 ET.SubElement(items, "li").text = change
 
 
-def fill(template, texts, releases, version):
+def place_screenshots(root, files_url):
+    screenshots = root.find("screenshots")
+    if screenshots is None:
+        return
+    if not files_url:
+        root.remove(screenshots)
+        return
+    for image in screenshots.iter("image"):
+        image.text = f"{files_url.rstrip('/')}/{image.text.strip()}"
+
+
+def fill(template, texts, releases, version, files_url=""):
     root = ET.fromstring(template)
+    place_screenshots(root, files_url)
     parents = {child: parent for parent in root.iter() for child in parent}
     for element in list(root.iter()):
         if len(element) or (element.text or "").strip():
