@@ -229,6 +229,10 @@
         <source>閉じる</source>
         <translation>إغلاق</translation>
     </message>
+    <message>
+        <source>ライセンス</source>
+        <translation>التراخيص</translation>
+    </message>
 </context>
 <context>
     <name>Ver</name>

@@ -229,6 +229,10 @@
         <source>閉じる</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>ライセンス</source>
+        <translation>Lizenzen</translation>
+    </message>
 </context>
 <context>
     <name>Ver</name>

@@ -229,6 +229,10 @@
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>ライセンス</source>
+        <translation>Licences</translation>
+    </message>
 </context>
 <context>
     <name>Ver</name>

@@ -229,6 +229,10 @@
         <source>閉じる</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>ライセンス</source>
+        <translation>Licencias</translation>
+    </message>
 </context>
 <context>
     <name>Ver</name>

@@ -229,6 +229,10 @@
         <source>閉じる</source>
         <translation>बंद करें</translation>
     </message>
+    <message>
+        <source>ライセンス</source>
+        <translation>लाइसेंस</translation>
+    </message>
 </context>
 <context>
     <name>Ver</name>

@@ -229,6 +229,10 @@
         <source>閉じる</source>
         <translation>Tutup</translation>
     </message>
+    <message>
+        <source>ライセンス</source>
+        <translation>Lisensi</translation>
+    </message>
 </context>
 <context>
     <name>Ver</name>

@@ -229,6 +229,10 @@
         <source>このブラウザは古いため、ゲームを動かせません。ブラウザを新しくするか、ほかのブラウザで開いてください。</source>
         <translation>이 브라우저는 너무 오래되어 게임을 실행할 수 없어요. 브라우저를 업데이트하거나 다른 브라우저에서 열어 주세요.</translation>
     </message>
+    <message>
+        <source>ライセンス</source>
+        <translation>라이선스</translation>
+    </message>
 </context>
 <context>
     <name>Ver</name>

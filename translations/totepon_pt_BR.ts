@@ -229,6 +229,10 @@
         <source>閉じる</source>
         <translation>Fechar</translation>
     </message>
+    <message>
+        <source>ライセンス</source>
+        <translation>Licenças</translation>
+    </message>
 </context>
 <context>
     <name>Ver</name>

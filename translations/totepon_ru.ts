@@ -229,6 +229,10 @@
         <source>閉じる</source>
         <translation>Закрыть</translation>
     </message>
+    <message>
+        <source>ライセンス</source>
+        <translation>Лицензии</translation>
+    </message>
 </context>
 <context>
     <name>Ver</name>

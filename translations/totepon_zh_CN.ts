@@ -229,6 +229,10 @@
         <source>閉じる</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>ライセンス</source>
+        <translation>许可证</translation>
+    </message>
 </context>
 <context>
     <name>Ver</name>

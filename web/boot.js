@@ -115,10 +115,19 @@
   // own height changes (the note under it). Each fit is told to the page's
   // script (the event totepon-fitted), which takes the pictures' sharpness
   // from it.
+  // The page's foot (the link to the licences) stands in the viewport's
+  // bottom corner, clear of the window: where the window would leave it no
+  // room below or beside it, the window is fitted above a strip as high as
+  // the foot (and, centred, below one as high).
   var game = document.getElementById('Game');
+  var foot = document.querySelector('#licences a');
   function fit() {
     var height = game.offsetHeight;
     var scale = Math.min(window.innerWidth / 400, window.innerHeight / height);
+    var below = (window.innerHeight - height * scale) / 2, beside = (window.innerWidth - 400 * scale) / 2;
+    var link = foot && foot.getBoundingClientRect();
+    var strip = link ? window.innerHeight - link.top : 0, wide = link ? window.innerWidth - link.left : 0;
+    if (below < strip && beside < wide) scale = Math.min(window.innerWidth / 400, (window.innerHeight - 2 * strip) / height);
     root.style.setProperty('--scale', String(scale));
     game.style.top = Math.max(0, (window.innerHeight - height * scale) / 2) + 'px';
     if (typeof CustomEvent === 'function') document.dispatchEvent(new CustomEvent('totepon-fitted'));

@@ -3,18 +3,21 @@
 # the game (totepon.js, totepon.wasm), the pictures encoded as WebP, the
 # icons, the voice clips, the faces served to devices that have none for a
 # language (each language's own, cut to its characters), the manifest and
-# the service worker with the list of every file.
+# the service worker with the list of every file; and the licences of all
+# it serves, in licenses/ (THIRD-PARTY.txt lists them), with the game's own
+# copyright file beside the page.
 # The page's script, its style and the game's glue go out minified
 # (esbuild), the script's modules bundled into one file, app.js: a first
 # visit on a slow network waits for every byte and every request before
 # the game is ready, and most hosts speak HTTP/1.1, where a browser asks
 # for at most six files at a time.
-# Usage: make-site.sh SOURCE_DIR GAME_DIR SITE_DIR VERSION
+# Usage: make-site.sh SOURCE_DIR GAME_DIR SITE_DIR VERSION COPYRIGHT_FILE
 set -euo pipefail
 source=$1
 built=$2
 site=$3
 version=$4
+copyright=$5
 
 rm -rf "$site"
 mkdir -p "$site/pictures" "$site/icons" "$site/Sound" "$site/fonts"
@@ -38,7 +41,6 @@ cp "$built/totepon.wasm" "$site/"
 /usr/bin/python3 "$source/scripts/web/faces.py" "$site" "$site/translations.json" "$source/web/index.html" \
   "$source"/game/*.h "$source"/game/*.cpp \
   "$source/web/index.html" "$source"/web/*.js >"$site/faces.css"
-cat /usr/share/doc/fonts-noto-cjk/copyright /usr/share/doc/fonts-noto-core/copyright >"$site/fonts/LICENSE.txt"
 cat "$source/web/style.css" "$site/faces.css" | "${minify[@]}" --loader=css >"$site/style.css"
 cat "$source/web/language-choice.js" "$source/web/boot.js" | "${minify[@]}" --target=es5 >"$site/boot.js"
 /usr/bin/python3 - "$source/web/index.html" "$site/style.css" "$site/translations.json" "$site/boot.js" >"$site/index.html" <<'PY'
@@ -69,6 +71,14 @@ done
 # The voice: the game's own Japanese in Sound/, each translation's in
 # Sound/CODE/.
 cp -r "$source"/assets/Sound/. "$site/Sound/"
+
+# Who made what, under which licence: the game's own copyright file, and
+# the licences of what it links and serves (scripts/web/third-party.tsv),
+# which the page links at its foot.
+# (It starts with a byte order mark: a browser shown it by a server that
+# names no character set still reads its Japanese as UTF-8.)
+{ printf '\xef\xbb\xbf'; cat "$copyright"; } >"$site/copyright.txt"
+/usr/bin/python3 "$source/scripts/licenses.py" "$source/scripts/web/third-party.tsv" "$site"
 
 # The service worker caches every file of the site, checked against its
 # digest; its cache is named by the version and the files' digest, so any

@@ -47,6 +47,12 @@ VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 !define MUI_UNICON "${ICON}"
 !define MUI_ABORTWARNING
 !define MUI_FINISHPAGE_RUN "$INSTDIR\totepon.exe"
+; The finish page names the licences of the libraries that come with the
+; game, in the licenses folder beside it, and offers to show their list.
+!define MUI_FINISHPAGE_TEXT "$(FinishText)"
+!define MUI_FINISHPAGE_SHOWREADME "$INSTDIR\licenses\THIRD-PARTY.txt"
+!define MUI_FINISHPAGE_SHOWREADME_TEXT "$(ShowLicences)"
+!define MUI_FINISHPAGE_SHOWREADME_NOTCHECKED
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_DIRECTORY
@@ -62,6 +68,10 @@ VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
 ; The game's name as its desktop entry gives it, in each language.
 LangString GameName ${LANG_JAPANESE} "とてぽんのはたあげゲーム"
 LangString GameName ${LANG_ENGLISH} "Totepon's Flag Game"
+LangString FinishText ${LANG_JAPANESE} "$(GameName) をインストールしました。$\r$\n$\r$\nライブラリのライセンスは licenses フォルダーにあります。"
+LangString FinishText ${LANG_ENGLISH} "$(GameName) is installed.$\r$\n$\r$\nThe licences of the libraries that come with it are in the licenses folder where it is installed."
+LangString ShowLicences ${LANG_JAPANESE} "ライセンスの一覧を見る"
+LangString ShowLicences ${LANG_ENGLISH} "Show the list of licences (licenses\THIRD-PARTY.txt)"
 
 Section
   SetOutPath "$INSTDIR"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the game for 64-bit Windows on this Debian machine and packs it
 # twice: as a portable zip (totepon.exe with its DLLs and platforms/, Sound/
-# and Data/) and as an installer, made with NSIS, that installs the same
-# program for one player (scripts/windows/installer.nsi).
+# and Data/, copyright.txt, and licenses/ with the DLLs' licences) and as an
+# installer, made with NSIS, that installs the same program for one player
+# (scripts/windows/installer.nsi).
 #
 #   bash scripts/windows/package.sh
 #
@@ -45,12 +46,13 @@ done_before() { [ -f "$cache/stamps/$1" ] && [ "$(cat "$cache/stamps/$1")" = "$2
 stamp() { mkdir -p "$cache/stamps" && printf '%s' "$2" > "$cache/stamps/$1"; }
 
 # The cross compiler, Debian's tools for source packages, the host's Qt (its
-# moc, rcc and uic serve the Windows build too), and Wine, whose DLLs tell
+# moc, rcc and uic serve the Windows build too; its attributions scanner
+# lists the third-party code in Qt's source), and Wine, whose DLLs tell
 # which ones Windows has.
 install_packages() {
   bash "$checkout/scripts/install-missing.sh" cmake ninja-build pkgconf zip dpkg-dev \
     g++-mingw-w64-x86-64-posix qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools wine64 \
-    nsis icoutils
+    nsis icoutils qt6-documentation-tools
 }
 
 # Debian's source packages of the libraries, unpacked with Debian's patches.
@@ -232,6 +234,9 @@ lay_out() {
   find_dll_folders
   copy_dlls "$folder" "$folder/totepon.exe" "$folder/SDL2.dll" "$folder/SDL2_mixer.dll" "$folder"/*/*.dll
   find "$folder" \( -iname '*.exe' -o -iname '*.dll' \) -exec "$triplet-strip" --strip-unneeded {} +
+  # Every DLL's licence texts, copyright notices and source, in licenses/
+  # (scripts/windows/third-party.tsv); a DLL with no entry stops the build.
+  /usr/bin/python3 "$checkout/scripts/licenses.py" --windows "$checkout/scripts/windows/third-party.tsv" "$folder" "$cache/src"
   # The same zip from any build: every file dated at the last commit, the
   # members in one order, no owner or extra times.
   find "$folder" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +

@@ -88,6 +88,17 @@ for clip in "${zip_clips[@]}"; do
 done
 grep -q 'HTS voice "Mei"' "$app/copyright.txt" && grep -q 'en_US-kristin-medium' "$app/copyright.txt" \
   && grep -q 'Kokoro-82M' "$app/copyright.txt" || fail "the zip's copyright.txt does not credit the voices"
+# Every DLL in the zip has its entry in licenses/THIRD-PARTY.txt, and every
+# licence text that the list names is there.
+third_party="$app/licenses/THIRD-PARTY.txt"
+[ -f "$third_party" ] || fail "the zip has no licenses/THIRD-PARTY.txt"
+while read -r dll; do
+  grep -qF "$(tr / '\\' <<<"$dll")" "$third_party" || fail "$dll ships with no entry in licenses/THIRD-PARTY.txt"
+done < <(cd "$app" && find . -iname '*.dll' | sed 's|^\./||')
+while read -r text; do
+  [ -s "$app/$(tr '\\' / <<<"$text")" ] || fail "licenses/THIRD-PARTY.txt names $text, which the zip lacks"
+done < <(grep -o 'licenses\\[^,]*\.txt' "$third_party")
+echo "licenses/: $(grep -c '^  Component:' "$third_party") components, $(grep -o 'licenses\\[^,]*\.txt' "$third_party" | wc -l) texts"
 
 # 0. The icon and the version information, as windres reads them back.
 resources=$(x86_64-w64-mingw32-windres -i "$app/totepon.exe" -O rc 2>&1 || true)
@@ -250,7 +261,8 @@ echo "The installer's icon holds the sizes $every_size"
 start=$SECONDS
 run_setup "$english" "$setup" /S
 echo "Installed in $((SECONDS - start)) s"
-for file in totepon.exe totepon.ico uninstall.exe copyright.txt platforms/qwindows.dll "${installed_clips[@]}"; do
+for file in totepon.exe totepon.ico uninstall.exe copyright.txt licenses/THIRD-PARTY.txt \
+  licenses/qt6-base/LGPL-3.0-only.txt platforms/qwindows.dll "${installed_clips[@]}"; do
   [ -f "$installed/$file" ] || fail "no $file in $installed: $(find "$installed" | head -20)"
 done
 [ ! -e "$installed/Data" ] && [ ! -e "$installed/Sound" ] || fail "the installed program has a Data or Sound folder of its own"

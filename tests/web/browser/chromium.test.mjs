@@ -60,6 +60,39 @@ async function tapQuietly(page, selector) {
 describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
   const session = useSession(chromium);
 
+  // The licences of what the site serves: linked at the page's foot, in the
+  // player's language, clear of the window on a phone, a phone on its side
+  // and a desktop's window; the list names the game's files and what it
+  // links, and every text it names is served.
+  it('links the licences of what it serves at its foot, outside the window, and serves every text the list names', async () => {
+    for (const [viewport, languages] of [[phone, ['ja']], [{ ...phone, width: 844, height: 390 }, ['en']], [{ width: 400, height: 400 }, ['ru']]]) {
+      const page = await openGame(session, { viewport, languages });
+      const { link, window, text, href } = await page.evaluate(() => {
+        const box = (element) => { const r = element.getBoundingClientRect(); return { left: r.left, right: r.right, top: r.top, bottom: r.bottom }; };
+        const a = document.querySelector('#licences a');
+        return { link: box(a), window: box(document.getElementById('Game')), text: a.textContent, href: a.href };
+      });
+      const clear = link.bottom <= window.top || link.top >= window.bottom || link.right <= window.left || link.left >= window.right;
+      assert.ok(clear, `${languages}: the link ${JSON.stringify(link)} lies on the window ${JSON.stringify(window)}`);
+      assert.ok(link.bottom <= viewport.height && link.right <= viewport.width, `${languages}: the link ${JSON.stringify(link)} is off the screen`);
+      assert.equal(/[\u3040-\u30ff]/.test(text), languages[0] === 'ja', `${languages}: the link reads ${text}`);
+      assert.match(href, /\/licenses\/THIRD-PARTY\.txt$/);
+      await shot(page, `web-licences-${languages[0]}`);
+      await page.browserContext().close();
+    }
+    const list = readFileSync(join(site, 'licenses', 'THIRD-PARTY.txt'), 'utf8');
+    for (const named of ['totepon.wasm', 'emscripten', 'fonts/*', 'Sound/*', 'copyright.txt']) assert.ok(list.includes(named), `the list names ${named}`);
+    const page = await openGame(session, {});
+    const texts = [...new Set(list.match(/(?:licenses\/[^,\s]+\.txt|copyright\.txt)/g))];
+    assert.ok(texts.length >= 5, texts.join(' '));
+    const served = await page.evaluate(async (paths) => Promise.all(paths.map(async (path) => {
+      const response = await fetch(path);
+      return [path, response.status, (await response.text()).length];
+    })), ['licenses/THIRD-PARTY.txt', ...texts]);
+    for (const [path, status, length] of served) assert.ok(status === 200 && length > 0, `${path}: ${status}, ${length} characters`);
+    await page.browserContext().close();
+  });
+
   it('holds the turn while a help window is open, and goes on when it closes', async () => {
     const page = await openGame(session, { viewport: { width: 800, height: 760, deviceScaleFactor: 2 } });
     await menu(page, 'g', 'n');

@@ -149,7 +149,7 @@ export async function openGame(session, {
   if (setUp) await page.evaluateOnNewDocument(setUp);
   if (stored !== undefined) {
     // Any page of the site's origin holds its storage: a plain text one.
-    await page.goto(`${origin}/fonts/LICENSE.txt`);
+    await page.goto(`${origin}/copyright.txt`);
     await page.evaluate((text) => localStorage.setItem('totepon/Data/score.dat', text), stored);
   }
   if (loading) await loading(page);
