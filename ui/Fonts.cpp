@@ -89,7 +89,10 @@ const std::vector<ScriptFace>& FacesTable() {
 QStringList FamiliesForTexts(const QString& texts) {
   QSet<QChar::Script> scripts;
   for (const char32_t character : texts.toUcs4()) scripts.insert(QChar::script(character));
-  if (scripts.contains(QChar::Script_Hiragana) || scripts.contains(QChar::Script_Katakana)) return {};
+  // No texts (no line translated) or Japanese ones: the game's own face alone.
+  if (texts.isEmpty() || scripts.contains(QChar::Script_Hiragana) || scripts.contains(QChar::Script_Katakana)) {
+    return {};
+  }
   QStringList families;
   for (const ScriptFace& face : FacesTable()) {
     if ((scripts.contains(face.script) || face.script == QChar::Script_Latin) && !families.contains(face.family)) {

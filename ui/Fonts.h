@@ -22,7 +22,8 @@ struct ScriptFace {
 const std::vector<ScriptFace>& FacesTable();
 
 // The families that draw a language whose texts are these, ahead of the
-// Japanese face, first first: none for Japanese (texts with kana), else the
+// Japanese face, first first: none for Japanese (texts with kana, or no
+// texts at all: nothing translated), else the
 // faces of the texts' scripts in the table's order, then the Latin face
 // (every language shows the keys' Latin letters).
 QStringList FamiliesForTexts(const QString& texts);

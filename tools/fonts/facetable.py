@@ -49,7 +49,7 @@ def faces_of(text, rows=None):
     texts' scripts in the table's order, then the Latin one; one per file."""
     rows = table() if rows is None else rows
     used = scripts_of(text)
-    if used & KANA:
+    if not used or used & KANA:
         return []
     faces = []
     for face in rows:
