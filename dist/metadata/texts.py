@@ -8,7 +8,10 @@ title from context "Game", where the windows take it too. A language is a
 """
 
 import pathlib
-import xml.etree.ElementTree as ET
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+import linguist  # noqa: E402
 
 SOURCE_LANGUAGE = "ja"
 # The language of the untagged texts, which a desktop in no language of
@@ -54,34 +57,24 @@ def read_table(path):
 def read_translation(path, table):
     """A .ts file's texts by role, and its share of all its texts translated."""
     translations = {}
-    total = done = 0
-    for context in ET.parse(path).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            kind = translation.get("type") if translation is not None else "unfinished"
-            if kind in ("obsolete", "vanished"):
-                continue
-            total += 1
-            text = (translation.text or "").strip() if translation is not None else ""
-            if kind == "unfinished" or not text:
-                continue
-            done += 1
-            source = message.findtext("source")
-            role = message.findtext("comment")
-            if name == "Metainfo" and table.get(role) == source:
-                translations[role] = text
-            elif name == "Game" and role is None and source == table[TITLE_ROLE]:
-                translations[TITLE_ROLE] = text
-    return translations, (100 * done // total if total else 0)
+    messages = linguist.messages(path)
+    for message in messages:
+        if message.translation is None:
+            continue
+        text = message.translation.strip()
+        if message.context == "Metainfo" and table.get(message.comment) == message.source:
+            translations[message.comment] = text
+        elif message.context == "Game" and message.comment is None and message.source == table[TITLE_ROLE]:
+            translations[TITLE_ROLE] = text
+    done = sum(message.translation is not None for message in messages)
+    return translations, (100 * done // len(messages) if messages else 0)
 
 
 def read(table_path, translations_dir):
     table = read_table(table_path)
     by_language = {SOURCE_LANGUAGE: dict(table)}
     finished = {SOURCE_LANGUAGE: 100}
-    for path in sorted(pathlib.Path(translations_dir).glob("totepon_*.ts")):
-        language = path.stem.removeprefix("totepon_")
+    for language, path in linguist.files(translations_dir).items():
         by_language[language], finished[language] = read_translation(path, table)
     if TITLE_ROLE not in by_language.get(DEFAULT_LANGUAGE, by_language[SOURCE_LANGUAGE]):
         raise SystemExit(f"no translation of the title {table[TITLE_ROLE]} in context Game of {DEFAULT_LANGUAGE}'s "

@@ -3,37 +3,33 @@
 the page's table: JSON, {language: {context: {key: translation}}}, where the
 key is a message's source text, or its disambiguating comment where it has
 one (a long text the page names by its comment, such as Hand's
-"handOrders"). Texts with no finished translation are left out: the page
-then shows its own Japanese.
+"handOrders"). Texts with no translation (tools/linguist.py says which)
+are left out: the page then shows its own Japanese.
 
 Usage: translations.py TS_FILE... > table.json
 """
 import json
-import re
+import os
 import sys
-import xml.etree.ElementTree as ElementTree
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../../tools"))
+import linguist  # noqa: E402
 
 
 def table(path):
     contexts = {}
-    for context in ElementTree.parse(path).getroot().iter("context"):
-        name = context.findtext("name")
-        if name in ("Voice", "Metainfo"):
-            continue  # what the clips say, what menus and software centres show: not the page's
-        for message in context.iter("message"):
-            translation = message.find("translation")
-            if translation is None or translation.get("type") in ("unfinished", "vanished", "obsolete"):
-                continue
-            key = message.findtext("comment") or message.findtext("source")
-            contexts.setdefault(name, {})[key] = translation.text or ""
+    for message in linguist.messages(path):
+        # What the clips say, what menus and software centres show: not the page's.
+        if message.context in ("Voice", "Metainfo") or message.translation is None:
+            continue
+        contexts.setdefault(message.context, {})[message.key] = message.translation
     return contexts
 
 
 def main():
     languages = {}
     for path in sys.argv[1:]:
-        language = re.search(r"_([A-Za-z_]+)\.ts$", path).group(1)
-        languages[language] = table(path)
+        languages[linguist.code_of(path)] = table(path)
     # Safe inside a <script> element: no "</" can end it early.
     sys.stdout.write(json.dumps(languages, ensure_ascii=False, sort_keys=True).replace("</", "<\\/"))
 

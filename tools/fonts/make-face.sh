@@ -17,15 +17,14 @@ bash scripts/install-missing.sh fonts-noto-cjk fonts-noto-core fonts-ipafont-got
 mkdir -p assets/fonts
 /usr/bin/python3 - translations/totepon_*.ts <<'PY'
 import html
-import os
-import re
 import sys
 
-sys.path.insert(0, "tools/fonts")
+sys.path[:0] = ["tools/fonts", "tools"]
 from fontTools import subset
 from fontTools.ttLib import TTFont
 
 import facetable
+import linguist
 
 JAPANESE = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
 
@@ -33,15 +32,11 @@ JAPANESE = "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf"
 def shown_by_language(paths):
     shown = {}
     for ts in paths:
-        language = re.fullmatch(r"totepon_(.*)\.ts", os.path.basename(ts)).group(1)
         # Only what the game draws: not what its voice says (Voice) nor the
-        # desktop entry's and software centres' texts (Metainfo).
-        shown_contexts = [context for context in re.findall(r"<context>(.*?)</context>",
-                                                             open(ts, encoding="utf-8").read(), re.S)
-                          if re.search(r"<name>(Voice|Metainfo)</name>", context) is None]
-        texts = re.findall(r"<translation>(.*?)</translation>", "".join(shown_contexts), re.S)
-        # A translation holds rich text as escaped markup: its tags are ASCII.
-        shown[language] = "".join(html.unescape(html.unescape(text)) for text in texts)
+        # desktop entry's and software centres' texts (Metainfo). A
+        # translation holds rich text as markup: its tags are ASCII.
+        shown[linguist.code_of(ts)] = "".join(html.unescape(message.translation) for message in linguist.messages(ts)
+                                             if message.context not in ("Voice", "Metainfo") and message.translation)
     return shown
 
 
