@@ -147,6 +147,7 @@ NEAREST_IN = {
     "hi": {"c": "ʧ", "ɟ": "ʤ"},      # च and ज are affricates
     "id": {"h ": " ", "h!": "!", "h…": "…", "h,": ","},  # a word's last h is only breath
     "ko": {"q": "k"},                # espeak-ng writes a tense or closed k so
+    "ar": {"ʔ": ""},                 # the glottal stop, which the voices say as a t
 }
 
 

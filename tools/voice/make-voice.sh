@@ -6,7 +6,8 @@
 #
 #   bash tools/voice/make-voice.sh [--from FOLDER] LANGUAGE [OUT]   # ja (the default), en, ko...
 #   bash tools/voice/make-voice.sh --hear LANGUAGE FOLDER
-#   bash tools/voice/make-voice.sh --table REVISION     # writes docs/voice.md
+#   bash tools/voice/make-voice.sh --table REVISION [LANGUAGE...]  # writes docs/voice.md
+#                                         (only those languages heard anew)
 #
 # LANGUAGE's clips go to assets/Sound/ (Japanese, the game's own) or
 # assets/Sound/LANGUAGE/; a translation's lines are the "Voice" texts of
@@ -64,6 +65,6 @@ flock -u 9
 export OPEN_JTALK_DICT_DIR=/var/lib/mecab/dic/open-jtalk/naist-jdic
 case "${1:-ja}" in
   --hear) exec "$venv/bin/python" "$here/voice.py" hear "$2" "$3" ;;
-  --table) exec "$venv/bin/python" "$here/voice.py" table "$2" ;;
+  --table) shift; exec "$venv/bin/python" "$here/voice.py" table "$@" ;;
   *) exec "$venv/bin/python" "$here/voice.py" "${from[@]}" render "${1:-ja}" ${2:+"$2"} ;;
 esac

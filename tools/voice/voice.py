@@ -8,8 +8,10 @@ up the virtual environment it needs.
                                    render, check, then write the clips
                                    (Kokoro's model and packs from FOLDER)
   voice.py hear LANGUAGE FOLDER    what Whisper hears in a folder's clips
-  voice.py table OLD_REVISION      docs/voice.md: each language's clips at
+  voice.py table OLD_REVISION [LANGUAGE...]
+                                   docs/voice.md: each language's clips at
                                    OLD_REVISION beside today's, as heard
+                                   (only the languages named heard anew)
 
 A clip that is too long, or not understood, stops the tool with its name
 and what was heard; so does a model or package that cannot be had. The
@@ -632,9 +634,20 @@ def section(language, old_revision):
     return rows
 
 
-def table(old_revision):
+def sections_written():
+    """The sections docs/voice.md holds now, by language."""
+    page = ROOT / "docs/voice.md"
+    found = {}
+    if page.exists():
+        for part in re.split(r"^(?=## )", page.read_text(encoding="utf-8"), flags=re.M)[1:]:
+            found[part.split(":", 1)[0].removeprefix("## ")] = part.rstrip("\n").split("\n") + [""]
+    return found
+
+
+def table(old_revision, only=()):
     """docs/voice.md: every language's section, a few languages at a time
-    (each worker its own Whisper)."""
+    (each worker its own Whisper); with `only`, those languages' sections
+    heard anew and the others kept as the page has them."""
     import concurrent.futures
     rows = ["# The voice, as Whisper hears it", "",
             f"Each clip transcribed by Whisper ({WHISPER[0]}) in its language, the clips of "
@@ -644,10 +657,13 @@ def table(old_revision):
             "Japanese by its kana reading, Chinese by its pinyin, other languages by their letters; "
             "punctuation, case and the spaces between words left out, and the marks Whisper writes "
             "either way in Hindi and Arabic folded.", ""]
-    workers = max(1, min(4, (os.cpu_count() or 1) // 3))
+    kept = sections_written() if only else {}
+    anew = [language for language in languages() if not only or language in only or language not in kept]
+    workers = max(1, min(4, (os.cpu_count() or 1) // 3, len(anew)))
     with concurrent.futures.ProcessPoolExecutor(max_workers=workers) as pool:
-        for part in pool.map(section, languages(), [old_revision] * len(languages())):
-            rows += part
+        heard = dict(zip(anew, pool.map(section, anew, [old_revision] * len(anew))))
+    for language in languages():
+        rows += heard[language] if language in heard else kept[language]
     (ROOT / "docs/voice.md").write_text("\n".join(rows), encoding="utf-8")
     print("docs/voice.md written")
 
@@ -664,8 +680,8 @@ def main(argv):
             for stem, (quiet, ok, noisy, noisy_ok) in heard.items():
                 print(f"{stem:7} {said[stem]}  quiet: {quiet} ({'heard' if ok else 'NOT HEARD'})  "
                       f"noise: {noisy} ({'heard' if noisy_ok else 'NOT HEARD'})")
-        elif len(argv) == 2 and argv[0] == "table":
-            table(argv[1])
+        elif len(argv) >= 2 and argv[0] == "table":
+            table(argv[1], argv[2:])
         else:
             sys.exit(__doc__)
     except (Stop, kokoro.Unavailable) as stop:
