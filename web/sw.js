@@ -9,7 +9,7 @@
 // every picture and clip it fetches later, never a mix of two builds.
 //
 // How a new build arrives: at each visit the browser asks the server whether
-// sw.js has changed (never its HTTP cache: see the registration in app.js).
+// sw.js has changed (never its HTTP cache: see the registration in offline.js).
 // The new worker fetches every file of its build from the server, past the
 // HTTP cache (which may hold the old files as fresh), and checks each one
 // against its digest. One missing or different file (the server half-way

@@ -42,6 +42,7 @@ taken out of the recording and the clips before they are compared; a clip
 may sound up to UNDERRUN_SLACK_MS longer than itself, and a distance may
 come out that much longer.
 """
+import os
 import sys
 import wave
 
@@ -138,6 +139,9 @@ def without_silences(samples):
 
 class Clip:
     def __init__(self, path, silences_out=False):
+        if not os.path.isfile(path):
+            raise SystemExit(f"FAIL: the clip {path} is missing: the voice tool writes it "
+                             "(bash tools/voice/make-voice.sh CODE)")
         with wave.open(path) as clip:
             if clip.getframerate() != RATE or clip.getnchannels() != 1 or clip.getsampwidth() != 2:
                 raise SystemExit(f"FAIL: {path} is not 16-bit mono at {RATE} Hz")
