@@ -21,8 +21,6 @@ void LatchedKeys::Up(Key key, KeyHolder holder) {
   keys_[IndexOf(key)].heldBy[static_cast<std::size_t>(holder)] = false;
 }
 
-void LatchedKeys::ReleaseAll() {
-  for (State& state : keys_) state.heldBy = {};
-}
+void LatchedKeys::ReleaseAll() { keys_ = {}; }
 
 }  // namespace totepon

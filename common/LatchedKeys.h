@@ -23,8 +23,9 @@ class LatchedKeys : public KeyState {
   // A holder pressed the key or let it go.
   void Down(Key key, KeyHolder holder);
   void Up(Key key, KeyHolder holder);
-  // Every key is up, whoever held it: the front end lost the keyboard, and
-  // a release may never come. A press made before stays latched until read.
+  // The front end lost the keyboard: every key is up, whoever held it (a
+  // release may never come), and a press not yet read is forgotten, so
+  // that what a player did as the focus went away is no answer.
   void ReleaseAll();
 
  private:

@@ -54,9 +54,7 @@ KeyLatch::KeyLatch(std::function<void(const QKeyEvent&)> beforeKey, QObject* par
   // was pressed before is forgotten.
   connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
     active_ = state == Qt::ApplicationActive;
-    if (active_) return;
-    keys_.ReleaseAll();
-    for (Key key : kAnswerKeys) keys_.Read(key);
+    if (!active_) keys_.ReleaseAll();
   });
 }
 

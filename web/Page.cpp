@@ -164,9 +164,10 @@ EMSCRIPTEN_KEEPALIVE void totepon_pad_gone(int pad, double time) {
   page->Apply(page->pads.Remove(pad), false);
 }
 
-// The page lost the focus: no key stays down, whoever held it. The pads
-// keep what they last read, so a control held through the blur counts again
-// only once pressed anew, as a key does.
+// The page lost the focus: no key stays down, whoever held it, and a press
+// not yet read is forgotten, as on the desktop. The pads keep what they
+// last read, so a control held through the blur counts again only once
+// pressed anew, as a key does.
 EMSCRIPTEN_KEEPALIVE void totepon_blur() { page->keys.ReleaseAll(); }
 
 EMSCRIPTEN_KEEPALIVE void totepon_new_game(double time) {

@@ -61,9 +61,10 @@ INSTANTIATE_TEST_SUITE_P(Steps, LatchedKeysTest,
                                            LatchCase{"aPadLettingGoOfWhatItDidNotHoldChangesNothing", "k+ 1 p- 1 k- 0"},
                                            LatchCase{"pressedAgainOnceBothLetGo", "k+ p+ 1 k- p- 0 p+ p- 1"},
                                            // Losing the keyboard lets go of the key, whoever held
-                                           // it; a press not yet read still counts once.
+                                           // it, and forgets a press not yet read.
                                            LatchCase{"aKeyHeldWhenTheKeyboardIsLostIsUp", "k+ p+ 1 x 0"},
-                                           LatchCase{"aPressNotYetReadWhenTheKeyboardIsLostCountsOnce", "k+ x 1 0"},
+                                           LatchCase{"aPressNotYetReadWhenTheKeyboardIsLostIsForgotten", "k+ x 0"},
+                                           LatchCase{"aTapNotYetReadWhenTheKeyboardIsLostIsForgotten", "k+ k- x 0"},
                                            LatchCase{"aReleaseThatComesAfterChangesNothing", "k+ 1 x k- p- 0 k+ 1"}),
                          [](const ::testing::TestParamInfo<LatchCase>& info) { return info.param.name; });
 

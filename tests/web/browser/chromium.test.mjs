@@ -93,6 +93,29 @@ describe('the browser edition in Chromium alone', { concurrency: 1 }, () => {
     await page.browserContext().close();
   });
 
+  // A press made just before the page loses the focus is no answer, as on
+  // the desktop, whose window forgets a press made before it loses the
+  // keyboard: the turn that needed it is lost. The press and the blur come
+  // in one task, before the game reads its keys again.
+  it('forgets a press made just before the page loses the focus: the turn that needed it is lost', async () => {
+    const page = await openGame(session, {});
+    await menu(page, 'g', 'n');
+    let turn = 1;
+    let order = await orderOfTurn(page, turn);
+    while (!(await answerMovesAFlag(page, order))) {
+      await page.keyboard.press(answers[order]);
+      turn += 1;
+      order = await orderOfTurn(page, turn);
+    }
+    await page.evaluate((code) => {
+      for (const type of ['keydown', 'keyup']) document.dispatchEvent(new KeyboardEvent(type, { code, bubbles: true }));
+      window.dispatchEvent(new Event('blur'));
+    }, answers[order]);
+    await waitForLine(page, gameOverLines[0], 8000);
+    assert.equal(await text(page, 'MaruInt'), String(turn - 1), `turn ${turn} (${order}) was cleared by the press before the blur`);
+    await page.browserContext().close();
+  });
+
   it('holds the turn while a help window is open, and goes on when it closes', async () => {
     const page = await openGame(session, { viewport: { width: 800, height: 760, deviceScaleFactor: 2 } });
     await menu(page, 'g', 'n');
