@@ -86,7 +86,8 @@ class Component:
     folder: str = ""      # its folder under licenses/
     version: str = ""
     source: str = ""      # where its source can be had
-    source_dir: Path = None
+    source_dir: Path = None  # its unpacked source, for src:
+    texts_from: Path = None  # where its texts' paths start
 
     def locate(self, release, sources):
         kind, _, what = self.origin.partition(":")
@@ -104,9 +105,9 @@ class Component:
             self.debian(what, version)
         elif kind == "deb":
             self.texts_from = Path("/")
-            self.debian(query(what, "source:Package"), query(what, "source:Version"))
-            self.version = f"{query(what, 'Version')} (Debian package {what}, of the source package " \
-                           f"{self.folder} {query(what, 'source:Version')})"
+            package, version = query(what, "source:Package"), query(what, "source:Version")
+            self.debian(package, version)
+            self.version = f"{query(what, 'Version')} (Debian package {what}, of the source package {package} {version})"
         else:
             raise Stop(f"{self.name}: from {self.origin}: neither own:, src: nor deb:")
 

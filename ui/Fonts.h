@@ -23,17 +23,17 @@ const std::vector<ScriptFace>& FacesTable();
 
 // The families that draw a language whose texts are these, ahead of the
 // Japanese face, first first: none for Japanese (texts with kana, or no
-// texts at all: nothing translated), else the
-// faces of the texts' scripts in the table's order, then the Latin face
-// (every language shows the keys' Latin letters).
+// texts at all: nothing translated), else the faces of the texts' scripts
+// in the table's order, then the Latin face (every language shows the
+// keys' Latin letters).
 QStringList FamiliesForTexts(const QString& texts);
 
 // Has the windows draw the installed translation's texts (the lines of the
 // rules it translates, which say what its scripts are) in their faces ahead
 // of the Japanese one, loading only those; with no translation installed,
-// the game's own Japanese in its own face. Other text falls back to them glyph
-// by glyph, as to any installed face. Call it after the translation is
-// installed, and again after it is taken away.
+// the game's own Japanese in its own face. Other text falls back to them
+// glyph by glyph, as to any installed face. Call it after the translation
+// is installed, and again after it is taken away.
 void UseFacesOfTheTranslation();
 
 // The windows' face at a size in pixels.
