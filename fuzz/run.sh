@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 runs=${1:-300000}
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Igame -Iui \
-  fuzz/score_file_fuzzer.cpp game/NumberText.cpp game/ScoreText.cpp ui/ScoreFile.cpp -o "$out/score_file_fuzzer"
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all -Igame -Ifiles \
+  fuzz/score_file_fuzzer.cpp game/NumberText.cpp game/ScoreText.cpp files/ScoreFile.cpp -o "$out/score_file_fuzzer"
 mkdir -p "$out/corpus" && cp fuzz/corpus/* "$out/corpus/"
 "$out/score_file_fuzzer" -runs="$runs" -max_len=4096 -print_final_stats=1 "$out/corpus"

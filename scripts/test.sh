@@ -19,7 +19,7 @@ bash scripts/check-style.sh
 
 sanitized=${TOTEPON_BUILD:-build}-sanitize
 cmake -S . -B "$sanitized" -DCMAKE_BUILD_TYPE=Debug -DTOTEPON_SANITIZE=ON -DTOTEPON_BENCH=OFF -DTOTEPON_WERROR=ON
-cmake --build "$sanitized" -j "$(nproc)" --target game_tests score_file_tests clock_tests pad_tests ui_tests english_window_tests sound_standin_tests pad_window_tests \
+cmake --build "$sanitized" -j "$(nproc)" --target game_tests score_file_tests clock_tests pad_tests desktop_tests english_window_tests sound_standin_tests pad_window_tests \
   fit_tests totepon_fit fit_fixtures
 (cd "$sanitized" && ctest --output-on-failure -j "$(nproc)" -L 'unit|window')
 

@@ -32,7 +32,7 @@ awk -F '\t' '!/^#/ && NF == 4 { printf "//: Clip %s: spoken in at most %s ms\nQT
 /usr/bin/python3 scripts/web/page-texts.py web/index.html >"$scratch/page.js"
 awk -F '\t' '!/^#/ && NF == 3 && $1 != "Name" { gsub(/"/, "\\\"", $3); printf "//: %s\nQT_TRANSLATE_NOOP3(\"Metainfo\", \"%s\", \"%s\");\n", $2, $3, $1 }' \
   dist/metainfo-texts.tsv >"$scratch/metainfo.cpp"
-sources=(game/Lines.h ui/*.cpp ui/*.h ui/*.ui "$scratch/page.js" "$scratch/lines.js" "$scratch/metainfo.cpp")
+sources=(game/Lines.h ui/*.cpp ui/*.h ui/*.ui language/*.cpp language/*.h "$scratch/page.js" "$scratch/lines.js" "$scratch/metainfo.cpp")
 
 # Runs lupdate for one translation file; no line numbers, so that editing
 # the code around a text leaves the file alone.

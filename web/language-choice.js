@@ -1,4 +1,4 @@
-// The page's language, chosen as the desktop's ui/Language.cpp chooses it,
+// The page's language, chosen as the desktop's language/Language.cpp chooses it,
 // by hand, since the oldest browsers have no Intl.Locale: put into the page
 // before its first script (boot.js), and written as the oldest browsers read
 // it (ECMAScript 5).

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Cross-builds the rules (game/), the desktop's score file (ui/ScoreFile) and
+# Cross-builds the rules (game/), the desktop's score file (files/ScoreFile) and
 # their unit tests for 64-bit Windows with MinGW-w64 and runs them under
 # Wine, printing GoogleTest's summary: the Windows save (a new file, flushed,
 # moved over the old one) is proven on every run of the test command. Installs what is missing first.

@@ -11,6 +11,10 @@
 
 #include "LineTexts.h"
 
+// The faces and their table are built into the library; a static
+// library's resources must be registered by hand.
+static void InitFaces() { Q_INIT_RESOURCE(faces); }
+
 namespace totepon {
 
 namespace {
@@ -68,6 +72,7 @@ void InstallFontSubstitutes() { QFont::insertSubstitutions(kFace, kStandIns); }
 
 const std::vector<ScriptFace>& FacesTable() {
   static const std::vector<ScriptFace> table = [] {
+    InitFaces();
     std::vector<ScriptFace> faces;
     QFile file(QStringLiteral(":/fonts/faces.tsv"));
     if (!file.open(QIODevice::ReadOnly)) return faces;
