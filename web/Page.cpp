@@ -8,77 +8,24 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <string_view>
 
+#include "Clips.h"
 #include "ClockRandom.h"
 #include "Flags.h"
 #include "FrameScheduler.h"
 #include "KeyCodes.h"
 #include "LatchedKeys.h"
 #include "PadAnswers.h"
+#include "PageReporter.h"
+#include "PageScores.h"
+#include "PageSound.h"
 #include "PageWindow.h"
-#include "ScoreText.h"
+#include "StandardPad.h"
 #include "System.h"
 
 namespace totepon {
 namespace {
-
-EM_JS(void, page_play_clip, (const char* stem, int length), { Module.page.playClip(UTF8ToString(stem, length)); });
-EM_JS(void, page_stop_clip, (), { Module.page.stopClip(); });
-EM_JS(void, page_wake_up, (), { Module.page.wakeUp(); });
-EM_JS(void, page_rest, (), { Module.page.rest(); });
-EM_JS(void, page_report, (const char* text), { Module.page.report(UTF8ToString(text)); });
-EM_JS(void, page_store_score, (const char* text), { Module.page.storeScore(UTF8ToString(text)); });
-
-// The voice: Web Audio, in the page.
-class PageSound : public SoundPlayer {
- public:
-  void PlayClip(Clip clip) override {
-    const std::string_view stem = ClipStem(clip);
-    page_play_clip(stem.data(), static_cast<int>(stem.size()));
-  }
-  void StopClip() override { page_stop_clip(); }
-  void WakeUp() override { page_wake_up(); }
-  void Rest() override { page_rest(); }
-};
-
-class PageReporter : public Reporter {
- public:
-  void Report(const std::string& problem) override { page_report(problem.c_str()); }
-};
-
-// The best score lives in the page's storage as the score file's own text,
-// read as the file is. A storage that refuses it is the page's to tell of,
-// once; the game plays on.
-class PageScores : public ScoreStore {
- public:
-  explicit PageScores(std::string stored) : stored_(std::move(stored)) {}
-  std::int16_t Read() override { return BestScoreOfText(stored_); }
-  SaveOutcome Save(std::int16_t best) override {
-    stored_ = ScoreFileText(best);
-    page_store_score(stored_.c_str());
-    return {};
-  }
-
- private:
-  std::string stored_;
-};
-
-// Where the browser's "standard" gamepad mapping puts each button the game
-// reads, by PadButton: the D-pad's up and down, the top and bottom face
-// buttons, Start.
-constexpr std::array<int, 5> kStandardButtons = {12, 13, 3, 0, 9};
-
-// A pad as the page reads it: bit n of `buttons` is the standard mapping's
-// button n; the sticks' up-down axes as the browser gives them.
-PadReading ReadingOf(int buttons, double leftY, double rightY) {
-  PadReading reading;
-  for (std::size_t place = 0; place < kStandardButtons.size(); ++place) {
-    reading.buttons[place] = ((buttons >> kStandardButtons[place]) & 1) != 0;
-  }
-  reading.sticks[static_cast<std::size_t>(PadStick::Left)] = leftY;
-  reading.sticks[static_cast<std::size_t>(PadStick::Right)] = rightY;
-  return reading;
-}
 
 struct Page {
   explicit Page(std::string stored) : scores(std::move(stored)) {}
@@ -106,12 +53,16 @@ struct Page {
 
 std::unique_ptr<Page> page;
 
+// The names are handed to the page one at a time, each as a C string: each
+// is a view of a string literal, which ends in a NUL.
 template <std::size_t N>
-std::string SpaceAfterEach(const std::array<std::string_view, N>& names) {
-  std::string joined;
-  for (const std::string_view name : names) (joined += name) += ' ';
-  return joined;
+constexpr bool EachEndsInNul(const std::array<std::string_view, N>& names) {
+  for (const std::string_view name : names) {
+    if (name.data()[name.size()] != '\0') return false;
+  }
+  return true;
 }
+static_assert(EachEndsInNul(kClipStems) && EachEndsInNul(kPictureNames));
 
 }  // namespace
 }  // namespace totepon
@@ -183,17 +134,17 @@ EMSCRIPTEN_KEEPALIVE void totepon_exit(double time) {
   page->window.ShowTitleScreen();
 }
 
-// The names the page fetches by, as the rules name them, each followed by
-// a space: the voice's clips (Sound/STEM.wav) and the stock pictures
-// (pictures/NAME.webp).
-EMSCRIPTEN_KEEPALIVE const char* totepon_clip_stems() {
-  static const std::string stems = totepon::SpaceAfterEach(totepon::kClipStems);
-  return stems.c_str();
+// The names the page fetches by, as the rules name them: the voice's clips
+// (Sound/STEM.wav) and the stock pictures (pictures/NAME.webp), by their
+// number, from 0 to the count.
+EMSCRIPTEN_KEEPALIVE int totepon_clip_count() { return static_cast<int>(totepon::kClipStems.size()); }
+EMSCRIPTEN_KEEPALIVE const char* totepon_clip_stem(int clip) {
+  return totepon::kClipStems.at(static_cast<std::size_t>(clip)).data();
 }
 
-EMSCRIPTEN_KEEPALIVE const char* totepon_picture_names() {
-  static const std::string names = totepon::SpaceAfterEach(totepon::kPictureNames);
-  return names.c_str();
+EMSCRIPTEN_KEEPALIVE int totepon_picture_count() { return static_cast<int>(totepon::kPictureNames.size()); }
+EMSCRIPTEN_KEEPALIVE const char* totepon_picture_name(int picture) {
+  return totepon::kPictureNames.at(static_cast<std::size_t>(picture)).data();
 }
 
 // A dialog opens or closes: time stands still while it is open.

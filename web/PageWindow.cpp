@@ -8,10 +8,10 @@
 namespace totepon {
 namespace {
 
-// The desktop window's bar: 393 pixels with a one-pixel border, 15 twips
-// to the pixel.
+// The desktop window's bar, with its one-pixel border (the build reads its
+// width from ui/Game.ui); 15 twips to the pixel.
 constexpr int kTwipsPerPixel = 15;
-constexpr int kTimeberMaxPixels = 393;
+constexpr int kTimeberMaxPixels = TOTEPON_TIMEBER_MAX_PIXELS;
 constexpr int kBarInside = kTimeberMaxPixels - 2;
 
 // The page's side (app.js's `page`). A line goes to it by the context and

@@ -4,7 +4,7 @@
 // Every rule lives in the game (totepon.wasm); nothing here decides anything
 // about play. This file only wires the page's parts, each a module of its
 // own:
-//   language.js  the game's texts in the player's language
+//   language.js  the player's language and the game's texts in it
 //   storage.js   the best score, kept in the browser
 //   view.js      the window: its texts, its bar, the note
 //   pictures.js  the chick's pictures
@@ -14,9 +14,10 @@
 //   keys.js, touch.js, pads.js  the player's answers
 //   startup.js   loading the game, or telling that it cannot run
 //   offline.js   the service worker, for offline play and whole updates
-// The page's first script (boot.js) put the page into the player's
-// language and fitted the window to the viewport before it was first drawn,
-// and shows the message when the game cannot run.
+// The page's first script (web/boot/, its parts each a job) chose the
+// player's language and put the page into it, and fitted the window to the
+// viewport before it was first drawn; it also shows the message when the
+// game cannot run.
 import { language, tr } from './language.js';
 import { scoreStorage } from './storage.js';
 import { createView } from './view.js';

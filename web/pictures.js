@@ -24,7 +24,7 @@ export function createPictures(picture) {
     }
   }
 
-  // The window has been fitted to the viewport (boot.js sets its scale,
+  // The window has been fitted to the viewport (boot/fit.js sets its scale,
   // --scale): each of its own pixels now takes the scale times the screen's
   // pixel ratio of the screen's pixels. A window shown past its own pixels
   // wants the other pictures sharp too.

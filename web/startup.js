@@ -7,11 +7,15 @@
 //
 // Where the game cannot run (no WebAssembly, an engine too old to compile
 // it, or its files did not load), the page's head says so in the window
-// (boot.js): the event totepon-cannot-run tells it.
+// (boot/cannot-run.js): the event totepon-cannot-run tells it.
 
 export function cannotRun(reason) {
   document.dispatchEvent(new CustomEvent('totepon-cannot-run', { detail: String(reason) }));
 }
+
+// The names the game hands over one at a time: count() of them, the nth
+// by nameOf(n).
+const names = (count, nameOf) => Array.from({ length: count() }, (_, n) => nameOf(n));
 
 // page: what the game calls to draw, speak and keep its score (Page.cpp,
 // PageWindow.cpp); shown: settles once the window's picture shows. Gives
@@ -37,7 +41,8 @@ export async function loadGame(page, shown) {
     padGone: module.cwrap('totepon_pad_gone', null, ['number', 'number']),
     // The names of the voice's clips and of the pictures, as the rules
     // name them.
-    clipStems: module.cwrap('totepon_clip_stems', 'string', [])().trim().split(' '),
-    pictureNames: module.cwrap('totepon_picture_names', 'string', [])().trim().split(' '),
+    clipStems: names(module.cwrap('totepon_clip_count', 'number', []), module.cwrap('totepon_clip_stem', 'string', ['number'])),
+    pictureNames: names(module.cwrap('totepon_picture_count', 'number', []),
+      module.cwrap('totepon_picture_name', 'string', ['number'])),
   };
 }

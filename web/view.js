@@ -1,5 +1,5 @@
 // The game's window on the page: the texts and the bar as the game sets
-// them, and the note under the window. The page's first script (boot.js)
+// them, and the note under the window. The page's first script (boot/fit.js)
 // fits the window to the viewport, and fits it again as the note shows.
 
 export function createView() {
@@ -15,7 +15,7 @@ export function createView() {
       barBox.setAttribute('aria-valuenow', String(pixels));
     },
     // Shows the note under the window (that the best score cannot be
-    // kept), in the player's language (boot.js put it there), once.
+    // kept), in the player's language (boot/page-language.js put it there), once.
     note() {
       if (!note.hidden) return;
       note.textContent = note.getAttribute('data-text');

@@ -7,7 +7,7 @@
 # - the scripts are written in ECMAScript 2021 at most: the page's modules
 #   (web/*.js, and app.js and the game's glue totepon.js in the site),
 #   the service worker's script (sw.js in the site), and the page's first script
-#   (language-choice.js and boot.js, inlined in index.html), which is held to ECMAScript 5 so that
+#   (web/boot/'s parts, inlined in index.html), which is held to ECMAScript 5 so that
 #   any browser runs it and can say that the game cannot run.
 # Usage: check-oldest-browsers.sh SITE_DIR
 set -euo pipefail
@@ -38,13 +38,12 @@ parse() {
 }
 web=$(cd "$(dirname "$0")/../../web" && pwd)
 for module in "$site/app.js" "$site/totepon.js" "$web"/*.js; do
-  case $module in */sw.js|*/boot.js|*/language-choice.js) continue ;; esac
+  case $module in */sw.js) continue ;; esac
   parse "$module" 2021 module
 done
 parse "$site/sw.js" 2021 script
-parse "$web/boot.js" 5 script
-parse "$web/language-choice.js" 5 script
-# The page's inline script (boot.js, minified): not its data.
+for part in "$web"/boot/*.js; do parse "$part" 5 script; done
+# The page's inline script (web/boot/'s parts, minified): not its data.
 inline=$(mktemp)
 trap 'rm -f "$inline"' EXIT
 /usr/bin/python3 -c '

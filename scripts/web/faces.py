@@ -7,10 +7,10 @@ A device with no face for a text draws it in the served one; each language
 gets subsets of Debian's Noto faces cut to the characters of its own texts
 alone, so a player's first visit fetches no other language's letters. A
 language's faces are those of the faces table (assets/fonts/faces.tsv,
-tools/fonts/facetable.py) for the scripts of its texts, fonts/CODE-FILE.woff2,
+tools/fonts/facetable.py) for the scripts of its texts, fonts/CODE/FILE.woff2,
 named "FAMILY CODE" ("Totepon Sans ru"), shaped where the table says so (the
 browser shapes with the font's own features); what none of them has, and
-all of Japanese, goes into fonts/CODE.woff2, "Totepon Gothic CODE", cut from
+all of Japanese, goes into fonts/CODE/gothic.woff2, "Totepon Gothic CODE", cut from
 the game's monospaced gothic (Noto Sans Mono CJK JP). Each language's rule,
 under <html lang="CODE">, sets --leading (the device's faces for its scripts
 and the served ones, each list ending in a comma, which the page's style
@@ -102,16 +102,18 @@ def main():
         if not faces:
             left = {c for c in text + facetable.ASCII if facetable.drawn(c)}
         leading = []
+        # A language's own files are in its own folder, as its clips are.
+        os.makedirs(f"{site}/fonts/{code}", exist_ok=True)
         for face in faces:
             if not held[face.file]:
                 continue
-            cut(face.source, face.number, held[face.file] | {" "}, face.shaped, f"{site}/fonts/{code}-{face.file}.woff2")
-            style.append(f'@font-face{{font-family:"{face.family} {code}";src:url("fonts/{code}-{face.file}.woff2") '
+            cut(face.source, face.number, held[face.file] | {" "}, face.shaped, f"{site}/fonts/{code}/{face.file}.woff2")
+            style.append(f'@font-face{{font-family:"{face.family} {code}";src:url("fonts/{code}/{face.file}.woff2") '
                          'format("woff2");font-display:swap}')
             leading += [f'"{name}"' for name in face.device] + [f'"{face.family} {code}"']
         if left:
-            cut(CJK, JAPANESE, left | {" "}, False, f"{site}/fonts/{code}.woff2")
-            style.append(f'@font-face{{font-family:"Totepon Gothic {code}";src:url("fonts/{code}.woff2") '
+            cut(CJK, JAPANESE, left | {" "}, False, f"{site}/fonts/{code}/gothic.woff2")
+            style.append(f'@font-face{{font-family:"Totepon Gothic {code}";src:url("fonts/{code}/gothic.woff2") '
                          'format("woff2");font-display:swap}')
             served = f'"Totepon Gothic {code}"'
         else:

@@ -11,13 +11,16 @@
 # visit on a slow network waits for every byte and every request before
 # the game is ready, and most hosts speak HTTP/1.1, where a browser asks
 # for at most six files at a time.
-# Usage: make-site.sh SOURCE_DIR GAME_DIR SITE_DIR VERSION COPYRIGHT_FILE
+# Usage: make-site.sh SOURCE_DIR GAME_DIR SITE_DIR VERSION COPYRIGHT_FILE TIMEBER_MAX_PIXELS
+# (the time bar's width with its border, as the desktop's window has it:
+# cmake/TimeberSize.cmake reads it).
 set -euo pipefail
 source=$1
 built=$2
 site=$3
 version=$4
 copyright=$5
+timeber_inside=$(($6 - 2))
 
 rm -rf "$site"
 mkdir -p "$site/pictures" "$site/icons" "$site/Sound" "$site/fonts"
@@ -31,7 +34,7 @@ minify=(esbuild --log-level=warning --charset=utf8 --minify)
 cp "$built/totepon.wasm" "$site/"
 # The style goes into the page itself, and so do the table of the
 # translations, made from the same Qt Linguist files as the desktop's, and
-# the page's first script (boot.js, written for any browser), which puts
+# the page's first script (web/boot/, written for any browser), which puts
 # the page into the player's language: the first paint waits for no second
 # request.
 /usr/bin/python3 "$source/scripts/web/translations.py" "$source"/translations/totepon_*.ts >"$site/translations.json"
@@ -41,14 +44,21 @@ cp "$built/totepon.wasm" "$site/"
 /usr/bin/python3 "$source/scripts/web/faces.py" "$site" "$site/translations.json" "$source/web/index.html" \
   "$source"/game/*.h "$source"/game/*.cpp \
   "$source/web/index.html" "$source"/web/*.js >"$site/faces.css"
-cat "$source/web/style.css" "$site/faces.css" | "${minify[@]}" --loader=css >"$site/style.css"
-cat "$source/web/language-choice.js" "$source/web/boot.js" | "${minify[@]}" --target=es5 >"$site/boot.js"
-/usr/bin/python3 - "$source/web/index.html" "$site/style.css" "$site/translations.json" "$site/boot.js" >"$site/index.html" <<'PY'
+{ echo ":root { --timeber-inside: ${timeber_inside}px }"; cat "$source/web/style.css" "$site/faces.css"; } |
+  "${minify[@]}" --loader=css >"$site/style.css"
+# The first script's parts, each on its own job, in the order they run: the
+# language's choice, the page put into it, the window's fit to the
+# viewport, the message when the game cannot run.
+boot=(language-choice page-language fit cannot-run)
+for part in "${boot[@]}"; do cat "$source/web/boot/$part.js"; done | "${minify[@]}" --target=es5 >"$site/boot.js"
+/usr/bin/python3 - "$source/web/index.html" "$site/style.css" "$site/translations.json" "$site/boot.js" "$timeber_inside" \
+  >"$site/index.html" <<'PY'
 import sys
 page, style, table, boot = (open(path, encoding="utf-8").read() for path in sys.argv[1:5])
 link = '<link rel="stylesheet" href="style.css">'
 script = '<script src="boot.js"></script>'
-assert link in page and script in page, "index.html links style.css and boot.js"
+assert link in page and script in page and "@TIMEBER_INSIDE@" in page, "index.html links style.css and boot.js, and has the bar"
+page = page.replace("@TIMEBER_INSIDE@", sys.argv[5])
 page = page.replace(link, "<style>" + style.strip() + "</style>")
 page = page.replace(script, '<script id="translations" type="application/json">' + table.strip() + "</script>\n"
                     + "<script>" + boot.strip() + "</script>")

@@ -4,9 +4,8 @@
 # worker's cache) and every file with its SHA-256, which the worker checks
 # as it fills its cache: the files every page needs, and those of each
 # language, the voice's clips (the Japanese ones in Sound/, a translation's
-# in Sound/CODE/) and the served faces (fonts/CODE.woff2,
-# fonts/CODE-SCRIPT.woff2), of which the worker keeps its player's
-# language's alone. Run it last, once every other file is in place.
+# in Sound/CODE/) and the served faces (fonts/CODE/), of which the worker
+# keeps its player's language's alone. Run it last, once every other file is in place.
 # Usage: make-sw.sh SW_SOURCE SITE_DIR VERSION
 set -euo pipefail
 /usr/bin/python3 - "$@" <<'PY'
@@ -21,14 +20,15 @@ for folder, _, names in os.walk(site):
                 files[path] = hashlib.sha256(file.read()).hexdigest()
 files = dict(sorted(files.items()))
 digest = hashlib.sha256("".join(f"{sha}  {path}\n" for path, sha in files.items()).encode()).hexdigest()[:12]
+# A language's own files are in the folders of its code, Sound/CODE/ and
+# fonts/CODE/; the Japanese clips, the game's own, in Sound/ itself.
 shared, clips = {}, {}
 for path, sha in files.items():
-    parts = path.split("/")
-    if parts[0] == "Sound":
-        language = parts[1] if len(parts) > 2 else "ja"
-        clips.setdefault(language, {})[path] = sha
-    elif parts[0] == "fonts" and path.endswith(".woff2"):
-        clips.setdefault(parts[1].removesuffix(".woff2").split("-")[0], {})[path] = sha
+    folder, *inside = path.split("/")
+    if folder == "Sound":
+        clips.setdefault(inside[0] if len(inside) > 1 else "ja", {})[path] = sha
+    elif folder == "fonts":
+        clips.setdefault(inside[0], {})[path] = sha
     else:
         shared[path] = sha
 # './' is how the page is asked for: the server answers with index.html.

@@ -4,7 +4,7 @@ data-tr="CONTEXT", its text or the attribute that data-tr-attr names) as
 a script Qt's lupdate reads: one QT_TRANSLATE_NOOP("CONTEXT", "TEXT") a
 text. A menu caption's underlined access key (ゲーム(<u>G</u>)) is written
 with an ampersand before it (ゲーム(&G)), as the translations have it and
-the page's first script (boot.js) looks it up.
+the page's first script (web/boot/page-language.js) looks it up.
 
 Usage: page-texts.py web/index.html > texts.js
 """

@@ -498,13 +498,13 @@ describe('the served face, on a system with no Japanese face (Chromium)', { conc
 
   // The languages the site speaks: the game's own Japanese and every
   // translation in the page's table, each with the files of the faces it
-  // serves (fonts/CODE.woff2, and fonts/CODE-SCRIPT.woff2 for a script that
-  // shapes its letters) and every character those faces hold.
+  // serves (fonts/CODE/: a face of each script its texts need, and the
+  // gothic cut for the rest) and every character those faces hold.
   const table = JSON.parse(readFileSync(`${site}/index.html`, 'utf8')
     .match(/<script id="translations" type="application\/json">(.*?)<\/script>/s)[1]);
   const languages = ['ja', ...Object.keys(table)];
   const tagOf = (code) => code.replace('_', '-');
-  const filesOf = (code) => readdirSync(`${site}/fonts`).filter((file) => file === `${code}.woff2` || file.startsWith(`${code}-`));
+  const filesOf = (code) => readdirSync(`${site}/fonts/${code}`).map((file) => `${code}/${file}`);
   const heldBy = (code) => new Set(filesOf(code).flatMap((file) => JSON.parse(execFileSync('/usr/bin/python3', ['-c',
     'import json, sys\nfrom fontTools.ttLib import TTFont\nprint(json.dumps(list(TTFont(sys.argv[1]).getBestCmap())))',
     `${site}/fonts/${file}`], { encoding: 'utf8' }))));

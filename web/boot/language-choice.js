@@ -1,7 +1,8 @@
 // The page's language, chosen as the desktop's language/Language.cpp chooses it,
-// by hand, since the oldest browsers have no Intl.Locale: put into the page
-// before its first script (boot.js), and written as the oldest browsers read
-// it (ECMAScript 5).
+// by hand, since the oldest browsers have no Intl.Locale. One of the page's
+// first script's parts (web/boot/), put into the page before the one that
+// calls it (page-language.js), and written as the oldest browsers read it
+// (ECMAScript 5).
 //
 // chooseLanguage(tags, codes): for the browser's languages (BCP 47 tags,
 // most preferred first) and the codes of the translations the page has
