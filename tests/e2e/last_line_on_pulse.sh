@@ -9,10 +9,6 @@
 binary=$1
 
 keep_cpus_busy
-start_xvfb
-start_a11y_bus
-start_pulseaudio
-record_sink "$E2E_TMP/audio.raw"
 stage_app "$binary" ' 0 \r\n'
 /usr/bin/python3 - "$APP_DIR/Sound/End003.wav" <<'PY'
 """Cuts a clip's closing silence: it ends with its last voiced 10 ms."""
@@ -32,17 +28,11 @@ with wave.open(sys.argv[1], "wb") as clip:
     clip.writeframes(samples[:loud[-1] + window].tobytes())
 PY
 
-SDL_AUDIODRIVER=pulseaudio QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
-window=$(wait_window 'とてぽん')
-wait_sound_at_rest "after start-up"
-/usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 0 "$E2E_TMP/stems" || fail "the player script failed"
-wait_sound_at_rest "after the game"
-stop_app
-kill "$RECORDER_PID"
-wait "$RECORDER_PID" 2>/dev/null || true
+start_app_on_pulse "$E2E_TMP/audio.raw"
+play_game_at_rest 0
+stop_app_and_recorder
 
 # Only the last line is judged: whole, and nothing after it (neither a cut
 # nor a piece played again). The whole game's clips are e2e.voice_on_pulse's.
-/usr/bin/python3 "$E2E_DIR/audio_check.py" --underruns --last-only "$E2E_TMP/audio.raw" "$APP_DIR/Sound" \
-  $(cat "$E2E_TMP/stems") || fail "the recording"
+check_recording "$E2E_TMP/audio.raw" --last-only
 echo "1 passed, 0 failed"

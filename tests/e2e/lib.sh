@@ -185,6 +185,52 @@ start_app() {
   APP_PID=$!
 }
 
+# Starts the staged game as on a desktop with a real PulseAudio server: an X
+# server, the accessibility bus (the player reads the window through it),
+# the sound server and, with $1, a recording of the server's sink into the
+# file $1 (see record_sink), begun before the game so that it holds the
+# game's first sound. Waits for the game's window; sets GAME_WINDOW.
+start_app_on_pulse() {
+  start_xvfb
+  start_a11y_bus
+  start_pulseaudio
+  if [ $# -ge 1 ]; then record_sink "$1"; fi
+  SDL_AUDIODRIVER=pulseaudio QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
+  GAME_WINDOW=$(wait_window 'とてぽん')
+}
+
+# Plays a game on the sound server from rest to rest: the game must keep no
+# stream there once started, play_game.py clears $1 turns and loses the next
+# (writing the clips it expects, one stem a line, to $E2E_TMP/stems), and the
+# game must keep no stream again once the game is over.
+play_game_at_rest() {
+  wait_sound_at_rest "after start-up"
+  /usr/bin/python3 "$E2E_DIR/play_game.py" "$GAME_WINDOW" "$1" "$E2E_TMP/stems" || fail "the player script failed"
+  wait_sound_at_rest "after the game"
+}
+
+# Ends the game, then the recorder of the sink: once this returns, the
+# recording holds all that the game played.
+stop_app_and_recorder() {
+  stop_app
+  kill "$RECORDER_PID"
+  wait "$RECORDER_PID" 2>/dev/null || true
+  RECORDER_PID=""
+}
+
+# Checks the recording $1 of the sink with audio_check.py --underruns (a
+# real server's silences inside a clip are allowed for): the clips the
+# player expected ($E2E_TMP/stems), from the staged Sound/, each whole, in
+# order and at its time, and nothing else. Further arguments go to
+# audio_check.py before the recording (--last-only: the last clip alone).
+check_recording() {
+  local recording=$1
+  shift
+  # (The stems unquoted: one argument each.)
+  /usr/bin/python3 "$E2E_DIR/audio_check.py" --underruns "$@" "$recording" "$APP_DIR/Sound" $(cat "$E2E_TMP/stems") ||
+    fail "the recording"
+}
+
 # The visible windows whose name (as the window manager shows it: the UTF-8
 # _NET_WM_NAME) matches the extended regular expression $1, one id a line.
 # xdotool's own --name matches the legacy WM_NAME, which it cannot read in
