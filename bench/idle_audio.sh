@@ -7,15 +7,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-$here/../build}" && pwd)
 . "$here/../tests/e2e/lib.sh"
 
-start_xvfb
-start_a11y_bus
-start_pulseaudio
 stage_app "$build/app/totepon" ' 0 \r\n'
-SDL_AUDIODRIVER=pulseaudio QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 start_app
-window=$(wait_window 'とてぽん')
+start_app_on_pulse
 sleep 3
 echo "at rest before a game: $(/usr/bin/python3 "$here/idle_audio.py" "$APP_PID" "$PULSE_PID" 10)"
-/usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 0 "$E2E_TMP/stems" >/dev/null
+/usr/bin/python3 "$E2E_DIR/play_game.py" "$GAME_WINDOW" 0 "$E2E_TMP/stems" >/dev/null
 sleep 3
 echo "at rest after a game:  $(/usr/bin/python3 "$here/idle_audio.py" "$APP_PID" "$PULSE_PID" 10)"
 stop_app
