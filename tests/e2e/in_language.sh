@@ -43,10 +43,7 @@ screenshot "$code-title"
 
 # Help, How to Play: the keys, then each order as the game gives it with
 # its key.
-xdotool windowfocus --sync "$window"
-menu_command "$help_key" "$how_to_play_key"
-hand=$(wait_window "^$help\$")
-screenshot "$code-how-to-play"
+open_help_window "$window" "$help_key" "$how_to_play_key" "$help" "$code-how-to-play"
 labels=$(a11y labels "$help")
 [ "$(echo "$labels" | head -2)" = "$keys" ] || fail "How to Play lists: $labels"
 no_japanese "How to Play" "$labels"
@@ -56,32 +53,18 @@ spaced_labels=$(sed 's/\xc2\xa0/ /g' <<<"$labels")
 while IFS= read -r order; do
   grep -qF "$(sed 's/\xc2\xa0/ /g' <<<"$order")" <<<"$spaced_labels" || fail "How to Play does not give the order $order: $labels"
 done < <(/usr/bin/python3 "$E2E_DIR/game_lines.py" orders)
-/usr/bin/python3 "$E2E_DIR/close_window.py" "$hand"
-wait_gone "^$help\$"
+close_help_window
 
 # Help, About.
-xdotool windowfocus --sync "$window"
-menu_command "$help_key" "$about_key"
-ver=$(wait_window "^$about\$")
-screenshot "$code-about"
+open_help_window "$window" "$help_key" "$about_key" "$about" "$code-about"
 labels=$(a11y labels "$about")
 grep -qxF "$about_line" <<<"$labels" || fail "About shows: $labels"
 no_japanese "About" "$labels"
-/usr/bin/python3 "$E2E_DIR/close_window.py" "$ver"
-wait_gone "^$about\$"
+close_help_window
 
 # One turn cleared by the words of its order, the second lost; the orders
 # and the game-over lines in the language (the player reads them there).
-xdotool windowfocus --sync "$window"
-/usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 1 "$E2E_TMP/stems" >"$E2E_TMP/player.log" &
-player=$!
-if [ -n "${TOTEPON_SHOTS:-}" ]; then
-  wait_line '[!！]' 30  # an order (Chinese writes its mark full-width)
-  screenshot "$code-order"
-  wait_line "$(/usr/bin/python3 "$E2E_DIR/game_lines.py" game-over 1)" 30
-  screenshot "$code-game-over"
-fi
-wait "$player" || fail "the player script failed: $(cat "$E2E_TMP/player.log")"
+play_cleared_then_lost "$window" "$code"
 cat "$E2E_TMP/player.log"
 no_japanese "the game" "$(cat "$E2E_TMP/player.log")"
 wait_title "$window" "$title1"
@@ -100,10 +83,7 @@ done
 check_audio || fail "the recording"
 
 # Game, Exit.
-xdotool windowfocus --sync "$window"
-menu_command "$game_key" "$exit_key"
-wait_exit
-[ "$EXIT_STATUS" = 0 ] || fail "Exit ended the game with status $EXIT_STATUS"
+exit_by_menu "$window" "$game_key" "$exit_key"
 # (A missing clip would be told here: the Japanese ones are not looked for.)
 said=$(grep '^totepon:' "$E2E_TMP/app.log" | grep -v 'no Japanese gothic face' || true)
 [ -z "$said" ] || fail "the game said: $said"

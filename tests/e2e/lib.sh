@@ -335,3 +335,59 @@ screenshot() {
   mkdir -p "$TOTEPON_SHOTS"
   import -window root "$TOTEPON_SHOTS/$1.png"
 }
+
+# Opens a help window by the menu command of access keys $2 then $3 in the
+# game's window $1 (focused first: without a window manager nothing gives
+# the focus back after an earlier dialog closed), waits for the window named
+# $4 (the whole name) and saves a screenshot named $5. Sets HELP_WINDOW (its
+# id) and HELP_NAME, for close_help_window, rather than printing the id: in
+# a $(…) bash leaves set -e, and a failing step would not stop the test.
+open_help_window() {
+  xdotool windowfocus --sync "$1"
+  menu_command "$2" "$3"
+  HELP_NAME=$4
+  HELP_WINDOW=$(wait_window "^$HELP_NAME\$")
+  screenshot "$5"
+}
+
+# Closes the help window that open_help_window opened, as its close button
+# does, and waits until it is gone.
+close_help_window() {
+  /usr/bin/python3 "$E2E_DIR/close_window.py" "$HELP_WINDOW"
+  wait_gone "^$HELP_NAME\$"
+}
+
+# Plays one turn cleared by the words of its order and the next lost:
+# play_game.py runs in the background on the game's window $1 (focused
+# first), its lines in $E2E_TMP/player.log, the clips it expects in
+# $E2E_TMP/stems. Meanwhile, with TOTEPON_SHOTS set, saves screenshots of an
+# order and of the game over, named $2-order and $2-game-over. With $3, the
+# name of a check, waits for an order in any case and runs the check while
+# the order shows, before its screenshot. Returns once the player has
+# ended; fails if it failed.
+play_cleared_then_lost() {
+  local window=$1 shots=$2 check_at_order=${3:-} player
+  xdotool windowfocus --sync "$window"
+  /usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 1 "$E2E_TMP/stems" >"$E2E_TMP/player.log" &
+  player=$!
+  if [ -n "$check_at_order" ] || [ -n "${TOTEPON_SHOTS:-}" ]; then
+    wait_line '[!！]' 30  # an order (Chinese writes its mark full-width)
+    if [ -n "$check_at_order" ]; then "$check_at_order"; fi
+    screenshot "$shots-order"
+  fi
+  if [ -n "${TOTEPON_SHOTS:-}" ]; then
+    wait_line "$(/usr/bin/python3 "$E2E_DIR/game_lines.py" game-over 1)" 30
+    screenshot "$shots-game-over"
+  fi
+  wait "$player" || fail "the player script failed: $(cat "$E2E_TMP/player.log")"
+}
+
+# Ends the game by the menu command of access keys $2 then $3 (Game, Exit)
+# in the game's window $1 (focused first); fails unless the game then exits
+# (within 30 s) with status 0.
+exit_by_menu() {
+  xdotool windowfocus --sync "$1"
+  menu_command "$2" "$3"
+  wait_exit
+  [ "$EXIT_STATUS" = 0 ] || fail "Exit ended the game with status $EXIT_STATUS"
+}

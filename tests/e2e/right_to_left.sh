@@ -26,6 +26,19 @@ bar_ends() {
   echo "$([ "$left" = 1 ] && echo red || echo grey) $([ "$right" = 1 ] && echo red || echo grey)"
 }
 
+# Once the time bar has run down from one end (neither full nor empty), the
+# red must be at the right.
+bar_runs_out_to_the_right() {
+  local deadline=$((SECONDS + 30)) ends
+  ends=$(bar_ends "$window")
+  until [ "$ends" = "grey red" ] || [ "$ends" = "red grey" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the time bar never ran part way down"
+    sleep 0.05
+    ends=$(bar_ends "$window")
+  done
+  [ "$ends" = "grey red" ] || fail "under Arabic the time bar runs out toward the left: its ends are $ends"
+}
+
 # Arabic: the game's translation, right to left.
 export PLAYER_LANGUAGE=ar
 game=$(/usr/bin/python3 "$E2E_DIR/game_lines.py" at-rest)
@@ -42,44 +55,14 @@ xdotool key Escape
 a11y menu-closed
 
 help=$(/usr/bin/python3 "$E2E_DIR/game_lines.py" text Hand 操作説明)
-xdotool windowfocus --sync "$window"
-menu_command h h
-hand=$(wait_window "^$help\$")
-screenshot ar-how-to-play
-/usr/bin/python3 "$E2E_DIR/close_window.py" "$hand"
-wait_gone "^$help\$"
-
+open_help_window "$window" h h "$help" ar-how-to-play
+close_help_window
 about=$(/usr/bin/python3 "$E2E_DIR/game_lines.py" text Ver バージョン情報)
-xdotool windowfocus --sync "$window"
-menu_command h a
-ver=$(wait_window "^$about\$")
-screenshot ar-about
-/usr/bin/python3 "$E2E_DIR/close_window.py" "$ver"
-wait_gone "^$about\$"
+open_help_window "$window" h a "$about" ar-about
+close_help_window
 
-xdotool windowfocus --sync "$window"
-/usr/bin/python3 "$E2E_DIR/play_game.py" "$window" 1 "$E2E_TMP/stems" >"$E2E_TMP/player.log" &
-player=$!
-wait_line '!' 30
-# Once the bar has run down from one end (neither full nor empty), the red
-# must be at the right.
-deadline=$((SECONDS + 30))
-ends=$(bar_ends "$window")
-until [ "$ends" = "grey red" ] || [ "$ends" = "red grey" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the time bar never ran part way down"
-  sleep 0.05
-  ends=$(bar_ends "$window")
-done
-[ "$ends" = "grey red" ] || fail "under Arabic the time bar runs out toward the left: its ends are $ends"
-screenshot ar-order
-if [ -n "${TOTEPON_SHOTS:-}" ]; then
-  wait_line "$(/usr/bin/python3 "$E2E_DIR/game_lines.py" game-over 1)" 30
-  screenshot ar-game-over
-fi
-wait "$player" || fail "the player script failed: $(cat "$E2E_TMP/player.log")"
-xdotool windowfocus --sync "$window"
-menu_command g x
-wait "$APP_PID" || fail "the game exited with status $?"
+play_cleared_then_lost "$window" ar bar_runs_out_to_the_right
+exit_by_menu "$window" g x
 
 # Yiddish: no translation, so English, left to right.
 export PLAYER_LANGUAGE=en
@@ -90,7 +73,5 @@ screenshot yi-title
 read -r game_x help_x <<<"$(menu_lefts)"
 [ "$game_x" -lt "$help_x" ] || fail "under Yiddish, untranslated, the menus are not left to right: $(a11y menu-places)"
 [ "$(a11y menus | head -1)" = "Game: New Game, Exit" ] || fail "under Yiddish the menus read: $(a11y menus)"
-xdotool windowfocus --sync "$window"
-menu_command g x
-wait "$APP_PID" || fail "the game exited with status $?"
+exit_by_menu "$window" g x
 echo "PASS: right to left under Arabic, English left to right under Yiddish"
