@@ -14,7 +14,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(sys.argv[1]) / "tools" / "voice"))
 import kokoro  # noqa: E402
-import voice  # noqa: E402
+import ear  # noqa: E402
 
 passed = failed = 0
 
@@ -46,7 +46,7 @@ HEARINGS = [
     ("ko", "백기올려", "백기 올려!", True),
 ]
 for language, heard, line, expected in HEARINGS:
-    check(f"{language}: {heard!r} for {line!r}", voice.understood(heard, line, language) == expected,
+    check(f"{language}: {heard!r} for {line!r}", ear.understood(heard, line, language) == expected,
           f"(expected {'heard' if expected else 'not heard'})")
 
 

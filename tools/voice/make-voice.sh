@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Renders the game's voice clips (tools/voice/voice.py), each language with
-# the most natural openly licensed voice that can be had for it (VOICES in
-# voice.py), and checks each clip before any is written: it fits its place
-# in the game, and Whisper hears the line it must say.
+# Renders the game's voice clips (tools/voice/voice.py: render.py with the
+# engines of engines.py), each language with the most natural openly
+# licensed voice that can be had for it (VOICES in voices.py), and checks
+# each clip before any is written: it fits its place in the game, and
+# Whisper hears the line it must say (ear.py).
 #
 #   bash tools/voice/make-voice.sh [--from FOLDER] LANGUAGE [OUT]   # ja (the default), en, ko...
 #   bash tools/voice/make-voice.sh --hear LANGUAGE FOLDER
@@ -17,7 +18,7 @@
 # dictionary, then the Python packages of requirements.txt (every version
 # and hash pinned) into a virtual environment of its own, outside the
 # checkout (~/.cache/totepon-voice, or TOTEPON_VOICE_VENV). The models come
-# from Hugging Face's hub, each at the revision voice.py and kokoro.py name,
+# from Hugging Face's hub, each at the revision voices.py and kokoro.py name,
 # into the hub's own cache; Kokoro's voice packs from the npm registry, the
 # package kokoro-js at the version and integrity kokoro.py names. On a
 # machine that reaches neither, --from FOLDER takes Kokoro's model and
