@@ -41,7 +41,8 @@ export async function loadGame(page, shown) {
     padGone: module.cwrap('totepon_pad_gone', null, ['number', 'number']),
     // The names of the voice's clips and of the pictures, as the rules
     // name them.
-    clipStems: names(module.cwrap('totepon_clip_count', 'number', []), module.cwrap('totepon_clip_stem', 'string', ['number'])),
+    clipStems: names(module.cwrap('totepon_clip_count', 'number', []),
+      module.cwrap('totepon_clip_stem', 'string', ['number'])),
     pictureNames: names(module.cwrap('totepon_picture_count', 'number', []),
       module.cwrap('totepon_picture_name', 'string', ['number'])),
   };

@@ -5,7 +5,8 @@
 # as it fills its cache: the files every page needs, and those of each
 # language, the voice's clips (the Japanese ones in Sound/, a translation's
 # in Sound/CODE/) and the served faces (fonts/CODE/), of which the worker
-# keeps its player's language's alone. Run it last, once every other file is in place.
+# keeps its player's language's alone. Run it last, once every other file
+# is in place.
 # Usage: make-sw.sh SW_SOURCE SITE_DIR VERSION
 set -euo pipefail
 /usr/bin/python3 - "$@" <<'PY'

@@ -8,6 +8,7 @@ from pathlib import Path
 
 from voices import WHISPER, WHISPER_LANGUAGES, Stop, lines, run, words
 
+
 class Ear:
     """Whisper (small), transcribing a clip in its language."""
 

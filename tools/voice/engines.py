@@ -14,6 +14,7 @@ SOURCES = None
 # order is said as a quick call ("しろ、あげて") and heard at once.
 PAUSE_S = 0.04
 
+
 def synthesize_openjtalk(voice, text, speed, raw):
     import numpy
     import pyopenjtalk

@@ -10,6 +10,7 @@ from pathlib import Path
 from ear import Ear, hear_folder
 from voices import ESPEAK, ROOT, VOICES, WHISPER, lines, words
 
+
 def old_japanese_lines(revision):
     """The Japanese each clip said at a revision: its lines.tsv, or the
     list the older espeak-ng tool kept (say STEM WPM MOST "kana")."""
